@@ -1,0 +1,142 @@
+#ifndef QUORVATH_RESOURCETABLES_H
+#define QUORVATH_RESOURCETABLES_H
+
+// Every file the game reads at run time, by id. An id is a position in its
+// table and the slot of the loaded object in its service; the tables never
+// reorder, even for files nothing uses any more.
+
+#define QUORVATH_RESOURCE_PREFIX "Quorvath.app/Contents/Resources/"
+
+enum TextureId {
+    kTexFloor = 0,
+    kTexDoor = 1,
+    kTexWall = 2,
+    kTexBullets = 3,
+    kTexHud = 4,
+    kTexFont = 5,
+    kTexGrenade = 6,
+    kTexFire = 7,
+    kTexSmoke = 8,
+    kTexSplatter = 9,
+    kTexMarine = 10,
+    kTexBiohazardDoor = 11,
+    kTexTitles = 12,
+    kTexMine = 13,
+    kTexPowerups = 14,
+    kTexDecals = 15,
+    kTexPlayerMask = 16,
+    kTexZombie = 17,
+    kTexDrVask = 18,
+    kTexCommander = 19,
+    kTexStatic = 20,
+    kTexBiohazardFloor = 21,
+    kTexBiohazardWall = 22,
+    kTexBiohazardEnemy = 23,
+    kTexBiohazardZel = 24,
+    kTexDojoDoor = 25,
+    kTexDojoFloor = 26,
+    kTexDojoWall = 27,
+    kTexSnowyDoor = 28,
+    kTexSnowyFloor = 29,
+    kTexSnowyWall = 30,
+    kTexSnowyEnemy = 31,
+    kTexSnowyZel = 32,
+    kTexConstructDoor = 33,
+    kTexConstructFloor = 34,
+    kTexConstructWall = 35,
+    kTexConstructEnemy = 36,
+    kTexConstructZel = 37,
+    kTexStreetsDoor = 38,
+    kTexStreetsFloor = 39,
+    kTexStreetsWall = 40,
+    kTexGameGridDoor = 41,
+    kTexGameGridFloor = 42,
+    kTexGameGridWall = 43,
+    kTexDojoZel = 44,
+    kTexDojoEnemy = 45,
+    kTexWonderlandDoor = 46,
+    kTexWonderlandFloor = 47,
+    kTexWonderlandWall = 48,
+    kTexWonderlandZel = 49,
+    kTexWonderlandEnemy = 50,
+    kTexGameGridZel = 51,
+    kTexGameGridEnemy = 52,
+    kTexZelSplash = 53,
+    kTexZelFlashSplash = 54,
+    kTexArena = 55,
+    kTexStaffSplash = 56,
+    kTexDojoBoss = 57,
+    kTexBiohazardBoss = 58,
+    kTexWonderlandBoss = 59,
+    kTexConstructBoss = 60,
+    kTexGameGridBoss = 61,
+    kTexSnowyBoss = 62,
+    kTexAboutSplatter = 63,
+    kTexSaiyan = 64,
+    kTexZelShot1 = 65,
+    kTexZelShot2 = 66,
+    kTexShot = 67,
+    kTexKeystroke = 68,
+    kTexOmg = 69,
+    kTexWarning = 70,
+    kTexAim9 = 71,
+    kTexGlass = 72,
+};
+
+enum SoundId {
+    kSndLaser = 0,
+    kSndMachineGun = 1,
+    kSndDoorUp = 2,
+    kSndGameOver = 3,
+    kSndTeleport = 4,
+    kSndRailGun = 5,
+    kSndSmallBoom = 6,
+    kSndDeath = 7,
+    kSndWhoosh = 8,
+    kSndExplode = 9,
+    kSndZombieAttack = 10,
+    kSndFire = 11,
+    kSndSteam = 12,
+    kSndKill = 13,
+    kSndLayMine = 14,
+    kSnd357Mag = 15,
+    kSndSplat = 16,
+    kSndSplat2 = 17,
+    kSndSiren = 18,
+    kSndBeep = 19,
+    kSndFreeMan = 20,
+    kSndHeartbeat = 21,
+    kSndSword = 22,
+    kSndStatic = 23,
+    kSndDojoBoss = 24,
+    kSndBiohazardBoss = 25,
+    kSndWonderlandBoss = 26,
+    kSndConstructBoss = 27,
+    kSndGameGridBoss = 28,
+    kSndSnowyBoss = 29,
+    kSndDojoEnemyAttack = 30,
+    kSndBiohazardEnemyAttack = 31,
+    kSndWonderlandEnemyAttack = 32,
+    kSndConstructEnemyAttack = 33,
+    kSndGameGridEnemyAttack = 34,
+    kSndSnowyEnemyAttack = 35,
+    kSndNewWave = 36,
+    kSndArmaBoom = 37,
+    kSndShortLaser = 38,
+    kSndGrenadeFull = 39,
+};
+
+enum SongId {
+    kSongTitle = 0,
+    kSongGame = 1,
+};
+
+const int kNumTextures = 73;
+const int kNumSounds = 40;
+const int kNumSongs = 2;
+
+extern const char* const kTextureTable[kNumTextures];
+extern const char* const kSoundTable[kNumSounds];
+extern const char* const kSongTable[kNumSongs];
+
+#endif

@@ -1,0 +1,214 @@
+#ifndef QUORVATH_GAMEWORLD_H
+#define QUORVATH_GAMEWORLD_H
+
+#include "engine/Camera.h"
+#include "engine/ControlManager.h"
+#include "engine/LinkedList.h"
+#include "engine/Vector3.h"
+#include "frontend/GameState.h"
+#include "frontend/HighScoreTable.h"
+#include "frontend/UnlockManager.h"
+#include "frontend/UserInterface.h"
+#include "game/Bullet.h"
+#include "game/Decal.h"
+#include "game/Enemy.h"
+#include "game/GameTypes.h"
+#include "game/Gib.h"
+#include "game/Grenade.h"
+#include "game/Laser.h"
+#include "game/Player.h"
+#include "game/Powerup.h"
+#include "game/Railtrail.h"
+#include "game/Room.h"
+
+#include <SDL/SDL_keyboard.h>
+
+class SoundMgr;
+class Randomizer;
+
+// The one game object: every setting, the front end's state, the menus,
+// the high-score tables, the bindings, the unlockables and the whole world
+// of a game, all by value. Its operations are split by subsystem:
+//   engine/    RestoreGL, ToggleFullscreen, GLPrint, GLTitlePrint
+//   game/      construction, the game loop and everything of play
+//   frontend/  the application loop, its screens, settings and Quit
+class Gameworld {
+public:
+    Gameworld();
+    ~Gameworld();
+
+    Gameworld(const Gameworld&) = delete;
+    Gameworld& operator=(const Gameworld&) = delete;
+
+    // Video and text.
+    void RestoreGL(int width, int height);
+    bool ToggleFullscreen();
+    void GLTitlePrint(const char* message, Vector3 position, double textSize, double spacing);
+    void GLPrint(const char* message, Vector3 position, double textSize, double spacing);
+
+    // Play.
+    void GameLoop();
+    void Cleanup();
+    void OpenDoor(int whichDoor);
+    void SpawnDrVask(int whichDoor);
+    void SpawnZombie(int whichDoor, int numZombies);
+    void CheckForPowerup(Vector3 pos, Vector3 vel);
+    void SpawnSurvivalPowerups();
+    void SpawnPowerup(Vector3 pos, Vector3 vel, bool isOneUp);
+    void GameEventLoop();
+    void GameKeyHandler(SDL_keysym* keysym);
+    void GameKeyUpHandler(SDL_keysym* keysym);
+    void MoveCrossHair();
+    void DrawGame();
+    void DrawScore(int score, int mode, Vector3 offset);
+    void DrawWaveNumber();
+    void FireEnemyBullet(Enemy source);
+    void FireMines();
+    void FireBullet(double deltaT);
+    void ChuckGrenade();
+    void FireExcessiveBullet(double deltaT);
+    void GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs);
+    void GibPlayer();
+
+    // Front end.
+    void ApplicationLoop();
+    void Quit();
+    void DrawApplication();
+    void DrawArena();
+    void ApplicationEventLoop();
+    void ApplicationKeyHandler(SDL_keysym* keysym);
+    void LoadOldSettings();
+    void LoadSettings();
+    void SaveSettings();
+
+    // Settings and application flags.
+    bool cursorHidden;
+    int runningFullScreen;
+    int soundOn;
+    int musicOn;
+    int largeCrossHair;
+    int soundVolume;
+    int musicVolume;
+    int tickCount;
+    bool applicationRunning;
+    bool gameOver;
+    int gameState;
+    int gameDifficultyLevel;
+    int scoreType;
+    int controlScheme;
+    int controlToChange;
+
+    // Owned services.
+    ControlManager GameControls;
+    UnlockManager Unlocker;
+
+    // High-score tables; the pointers always point into the two arrays.
+    HighScoreTable* highScores;
+    HighScoreTable* survivalHighScores;
+    HighScoreTable* displayHighScores;
+    HighScoreTable* displaySurvivalHighScores;
+    int displayHighScore;
+    HighScoreTable highScoreLists[5];
+    HighScoreTable survivalHighScoreLists[5];
+
+    // Menus.
+    UserInterface titleInterface;
+    UserInterface backButtonInterface;
+    UserInterface optionsInterface;
+    UserInterface hsButtonInterface;
+    UserInterface controlButtonInterface;
+    UserInterface stageSelectInterface;
+    int titleButtonRollover;
+    int otherButtonRollover;
+
+    // Services (not owned; they outlive the object).
+    SoundMgr* sounds;
+    Randomizer* rand;
+
+    // Cameras and world.
+    CCamera camera;
+    CCamera titleCamera;
+    Room theRoom;
+    Player playerOne;
+
+    // Input.
+    bool upPressed;
+    bool downPressed;
+    bool leftPressed;
+    bool rightPressed;
+    bool upFire;
+    bool downFire;
+    bool leftFire;
+    bool rightFire;
+    bool leftButtonDown;
+    int buttons;
+    int mouseX;
+    int mouseY;
+    int lastX;
+    int lastY;
+    Vector3 crossHairPosition;
+    double crossHairRotation;
+
+    // Actors and their counters.
+    LinkedList<Powerup> powerups;
+    int nextPowerupAt;
+    int nextOneupAt;
+    LinkedList<Bullet> playerBullets;
+    Laser playerLaser;
+    LinkedList<Bullet> enemyBullets;
+    LinkedList<Grenade> playerGrenades;
+    LinkedList<Grenade> playerMines;
+    LinkedList<Grenade> playerExplodingMines;
+    int grenadesExploding;
+    bool firingArmageddonLaser;
+    LinkedList<Decal> decalList;
+    LinkedList<Railtrail> railGunTrails;
+    double railGunTrailRotation;
+    int railGunBonus;
+    static const int kMaxDisplayEnemies = 5000;
+    Enemy* displayEnemies[kMaxDisplayEnemies];
+    LinkedList<Enemy> enemies;
+    LinkedList<Enemy> doorEnemies[8];
+    double doorAjarTime[8];
+    LinkedList<Gib> zombieGiblets;
+    LinkedList<Gib> playerGiblets;
+    LinkedList<Gib> previousGibs;
+
+    // Wave director, timers and effects.
+    int waveNumber;
+    int numEnemies;
+    double timeUntilNextZombie;
+    double timeUntilNextWave;
+    double titleAnimationTimer;
+    double killFlashTimer;
+    double gameOverAlpha;
+    double cameraSlamTime;
+    Vector3 wavePosition;
+    double waveTime;
+    bool spawnWave;
+    bool isPaused;
+    double heartbeat;
+    bool vaskDead;
+
+    // Front-end values.
+    int stageSelect;
+    int playerSelect;
+    double arenaSpin;
+    double arenaZoom;
+    double arenaFadeIn;
+    double arenaCosFade;
+    int unlockNumber;
+    int nextState;
+    bool hasFullscreenSetting;
+    bool prefsFullscreen;
+    const char* lastHSName;
+    double grenadeFlashAlpha;
+    bool grenadeFull;
+
+private:
+    // One pass of the front end's per-state update, for a step of deltaT.
+    void UpdateApplicationState(double deltaT);
+    void BuildMenus();
+};
+
+#endif

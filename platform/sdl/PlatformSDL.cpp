@@ -1,0 +1,30 @@
+#include "platform/Platform.h"
+
+namespace {
+int windowWidth = 800;
+int windowHeight = 600;
+} // namespace
+
+namespace platform {
+
+Uint32 GetTicks() { return SDL_GetTicks(); }
+void Delay(Uint32 milliseconds) { SDL_Delay(milliseconds); }
+int PollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
+Uint8 GetMouseState(int* x, int* y) { return SDL_GetMouseState(x, y); }
+void ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void GrabInput(bool grab) { SDL_WM_GrabInput(grab ? SDL_GRAB_ON : SDL_GRAB_OFF); }
+void SwapBuffers() { SDL_GL_SwapBuffers(); }
+
+void SetWindowSize(int width, int height)
+{
+    windowWidth = width > 0 ? width : 1;
+    windowHeight = height > 0 ? height : 1;
+}
+
+void MapPointerToFrame(int* x, int* y)
+{
+    *x = static_cast<int>(*x * (800.0 / windowWidth));
+    *y = static_cast<int>(*y * (600.0 / windowHeight));
+}
+
+} // namespace platform
