@@ -21,4 +21,11 @@ inline int FontCell(unsigned char c)
 
 const double kFontCellSize = 0.125;
 
+// Left edge of character i of a string: every character, blank or not,
+// advances the pen by its size, the spacing and one more unit.
+inline float GlyphLeft(float x, int i, double textSize, double spacing)
+{
+    return static_cast<float>(x + (textSize + spacing + 1.0) * i);
+}
+
 #endif

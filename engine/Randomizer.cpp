@@ -15,14 +15,18 @@ void Randomizer::InitRand() { std::srand(static_cast<unsigned int>(std::time(nul
 
 void Randomizer::Seed(unsigned int seed) { std::srand(seed); }
 
-int Randomizer::Rand(int high)
+int Randomizer::Scale(long r, int high)
 {
-    double u = std::rand() / kRandDivisor;
+    double u = r / kRandDivisor;
     return static_cast<int>(high * u);
 }
 
-int Randomizer::Rand(int low, int high)
+int Randomizer::Scale(long r, int low, int high)
 {
-    double u = std::rand() / kRandDivisor;
+    double u = r / kRandDivisor;
     return static_cast<int>(high * u + low);
 }
+
+int Randomizer::Rand(int high) { return Scale(std::rand(), high); }
+
+int Randomizer::Rand(int low, int high) { return Scale(std::rand(), low, high); }

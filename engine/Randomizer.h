@@ -17,6 +17,10 @@ public:
     int Rand(int high);
     // low .. low + high - 1: the second argument is a width, not a bound.
     int Rand(int low, int high);
+
+    // The scaling of one raw draw r of the C generator (0 .. 2^31 - 1).
+    static int Scale(long r, int high);
+    static int Scale(long r, int low, int high);
 };
 
 #endif

@@ -18,7 +18,7 @@ void DrawGlyphs(const char* message, Vector3 position, double textSize, double s
         float t = static_cast<float>((cell / 8) * kFontCellSize);
 
         glPushMatrix();
-        glTranslatef(static_cast<float>(position.x + (textSize + spacing + 1.0) * i), position.y, position.z);
+        glTranslatef(GlyphLeft(position.x, i, textSize, spacing), position.y, position.z);
         glBegin(GL_QUADS);
         glTexCoord2f(s + 0.002f, t + 0.002f);
         glVertex3f(0.0f, 0.0f, 0.0f);

@@ -55,7 +55,7 @@ const std::vector<int>& PlayedSongs();
 int SoundVolume(int soundId);
 int MusicVolume();
 bool MusicPaused();
-// Every effect still sounding runs out now.
+// Effects sound for half a second of the fake clock; this ends them now.
 void FinishSounds();
 
 } // namespace headless

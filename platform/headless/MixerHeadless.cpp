@@ -17,12 +17,15 @@ struct _Mix_Music {
 namespace {
 
 const int kNoChannel = -1;
+// Every recorded effect sounds this long on the fake clock.
+const Uint32 kEffectMilliseconds = 500;
 
 struct MixerState {
     bool available = true;
     bool open = false;
     int channels = 0;
     std::vector<Mix_Chunk*> playing; // per channel, null when free
+    std::vector<Uint32> endsAt;      // fake clock when each channel falls silent
     std::vector<std::unique_ptr<Mix_Chunk>> chunks;
     std::map<const Mix_Chunk*, int> chunkIds;
     std::vector<std::unique_ptr<_Mix_Music>> songs;
@@ -114,6 +117,7 @@ int AllocateChannels(int numChannels)
 {
     M().channels = numChannels;
     M().playing.assign(numChannels, nullptr);
+    M().endsAt.assign(numChannels, 0);
     return numChannels;
 }
 
@@ -149,8 +153,9 @@ int PlayChannelTimed(int, Mix_Chunk* chunk, int, int)
 {
     MixerState& m = M();
     for (int channel = 0; channel < m.channels; ++channel) {
-        if (!m.playing[channel]) {
+        if (!Playing(channel)) {
             m.playing[channel] = chunk;
+            m.endsAt[channel] = headless::Ticks() + kEffectMilliseconds;
             m.played.push_back({m.chunkIds[chunk], headless::Ticks()});
             return channel;
         }
@@ -160,7 +165,14 @@ int PlayChannelTimed(int, Mix_Chunk* chunk, int, int)
 
 Mix_Chunk* GetChunk(int channel) { return M().playing.at(channel); }
 void HaltChannel(int channel) { M().playing.at(channel) = nullptr; }
-int Playing(int channel) { return M().playing.at(channel) != nullptr; }
+
+int Playing(int channel)
+{
+    MixerState& m = M();
+    if (m.playing.at(channel) && headless::Ticks() >= m.endsAt.at(channel))
+        m.playing[channel] = nullptr;
+    return m.playing[channel] != nullptr;
+}
 void Pause(int) {}
 void Resume(int) {}
 
