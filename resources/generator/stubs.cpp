@@ -1,0 +1,8 @@
+#include "groups.h"
+void make_zombies() {}
+void make_bosses() {}
+void make_stages() {}
+void make_effects() {}
+void make_screens() {}
+void make_sounds() {}
+void make_music() {}
