@@ -199,39 +199,7 @@ void heroine_sheet(const Costume& c) {
     draw_turned_head(cr, k * C, 6 * C, C, C, body, kGroupHead, j.head + V3(0, 0, -0.02),
                      facing_angle(k), kScale * 1.35, kHalfW, kHalfW);
   // Gib row 7: pieces lying on the floor.
-  const double s = kScale * 1.25;
-  {  // leg (piece 4)
-    Figure f;
-    add_leg(f, V3(-0.2, 0, 0.05), V3(0.02, 0.02, 0.05), V3(0.22, 0, 0.05), V3(0.24, 0.08, 0.05),
-            c.legs, c.shins, c.boots, 0.047, 0.036, 1);
-    f.ball(V3(-0.22, 0, 0.05), 0.04, kBlood, 1, -0.02);
-    draw_flat_piece(cr, 0, 7 * C, C, C, f, s, 0.4);
-  }
-  {  // foot (piece 5)
-    Figure f;
-    f.capsule(V3(-0.05, 0, 0.05), V3(0.07, 0, 0.05), 0.04, 0.036, c.shins, 1);
-    f.capsule(V3(0.06, 0, 0.05), V3(0.08, 0.1, 0.05), 0.04, 0.033, c.boots, 1, -0.01);
-    f.ball(V3(-0.07, 0, 0.05), 0.033, kBlood, 1, -0.02);
-    draw_flat_piece(cr, C, 7 * C, C, C, f, s * 1.2, 1.0);
-  }
-  {  // arm (pieces 2 and 3)
-    Figure f;
-    add_arm(f, V3(-0.16, 0, 0.05), V3(0.0, 0.04, 0.05), V3(0.15, 0.0, 0.05), c.sleeve, c.forearm, c.hands,
-            0.033, 0.027, 1);
-    f.ball(V3(-0.17, 0, 0.05), 0.03, kBlood, 1, -0.02);
-    draw_flat_piece(cr, 2 * C, 7 * C, C, C, f, s * 1.1, -0.3);
-  }
-  {  // torso chunk (piece 1)
-    Figure f;
-    f.capsule(V3(-0.08, 0, 0.05), V3(0.08, 0, 0.05), 0.085, 0.075, c.top, 1);
-    f.ball(V3(-0.08, 0.0, 0.07), 0.055, kBlood, 1, -0.02);
-    for (int r = 0; r < 3; ++r)
-      f.stroke(V3(-0.13 + r * 0.03, -0.05, 0.14), V3(-0.13 + r * 0.03, 0.05, 0.14), V3(0, 0, 1), 0.01,
-               Col(0.95, 0.9, 0.85), 1, -0.03);
-    draw_flat_piece(cr, 3 * C, 7 * C, C, C, f, s, 0.7);
-  }
-  draw_blood_cell(cr, 4 * C, 7 * C, C, C, c.seed * 7 + 1);
-  draw_scorch_cell(cr, 7 * C, 7 * C, C, C, c.seed * 7 + 2);
+  draw_piece_row(cr, 7 * C, {c.top, c.sleeve, c.forearm, c.hands, c.legs, c.shins, c.boots}, c.seed);
   save_png(img, c.path, true);
 }
 

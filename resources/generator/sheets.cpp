@@ -1,3 +1,4 @@
+#include "humanoid.h"
 #include "sheets.h"
 
 void draw_flat_piece(cairo_t* cr, double px, double py, double pw, double ph,
@@ -58,4 +59,40 @@ void draw_scorch_cell(cairo_t* cr, double px, double py, double pw, double ph, u
     cairo_fill(cr);
   }
   cairo_restore(cr);
+}
+
+void draw_piece_row(cairo_t* cr, int y, const LimbColours& c, uint32_t seed, double s) {
+  const int C = 64;
+  {  // leg
+    Figure f;
+    add_leg(f, V3(-0.2, 0, 0.05), V3(0.02, 0.02, 0.05), V3(0.2, 0, 0.05), V3(0.22, 0.08, 0.05),
+            c.legs, c.shins, c.boots, 0.047, 0.036, 1);
+    f.ball(V3(-0.22, 0, 0.05), 0.04, kBlood, 1, -0.02);
+    draw_flat_piece(cr, 0, y, C, C, f, s, 0.4);
+  }
+  {  // foot
+    Figure f;
+    f.capsule(V3(-0.05, 0, 0.05), V3(0.07, 0, 0.05), 0.04, 0.036, c.shins, 1);
+    f.capsule(V3(0.06, 0, 0.05), V3(0.08, 0.1, 0.05), 0.04, 0.033, c.boots, 1, -0.01);
+    f.ball(V3(-0.07, 0, 0.05), 0.033, kBlood, 1, -0.02);
+    draw_flat_piece(cr, C, y, C, C, f, s * 1.3, 1.0);
+  }
+  {  // arm
+    Figure f;
+    add_arm(f, V3(-0.16, 0, 0.05), V3(0.0, 0.04, 0.05), V3(0.15, 0.0, 0.05), c.sleeve, c.forearm, c.hands,
+            0.033, 0.027, 1);
+    f.ball(V3(-0.17, 0, 0.05), 0.03, kBlood, 1, -0.02);
+    draw_flat_piece(cr, 2 * C, y, C, C, f, s * 1.1, -0.3);
+  }
+  {  // torso chunk with ribs showing
+    Figure f;
+    f.capsule(V3(-0.08, 0, 0.05), V3(0.08, 0, 0.05), 0.085, 0.075, c.top, 1);
+    f.ball(V3(-0.06, 0.0, 0.09), 0.06, kBlood, 1, -0.02);
+    for (int r = 0; r < 3; ++r)
+      f.stroke(V3(-0.1 + r * 0.035, -0.045, 0.16), V3(-0.1 + r * 0.035, 0.045, 0.16), V3(0, 0, 1), 0.012,
+               Col(0.95, 0.9, 0.85), 1, -0.03);
+    draw_flat_piece(cr, 3 * C, y, C, C, f, s, 0.7);
+  }
+  draw_blood_cell(cr, 4 * C, y, C, C, seed * 7 + 1);
+  draw_scorch_cell(cr, 7 * C, y, C, C, seed * 7 + 2);
 }

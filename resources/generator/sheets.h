@@ -21,3 +21,11 @@ void draw_turned_head(cairo_t* cr, double px, double py, double pw, double ph,
 void draw_blood_cell(cairo_t* cr, double px, double py, double pw, double ph, uint32_t seed);
 // Charred ash and soot splash (tinted by the game, so kept light grey-black).
 void draw_scorch_cell(cairo_t* cr, double px, double py, double pw, double ph, uint32_t seed);
+
+// Colours of the body parts that the gib pieces show.
+struct LimbColours {
+  Col top, sleeve, forearm, hands, legs, shins, boots;
+};
+// A row of pieces at pixel row y of a 512-wide sheet, in the game's order:
+// leg, foot, arm, torso chunk, blood, two empty cells, ash. Cells are 64 px.
+void draw_piece_row(cairo_t* cr, int y, const LimbColours& c, uint32_t seed, double scale = 1.9);
