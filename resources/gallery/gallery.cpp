@@ -99,7 +99,17 @@ int main(int argc, char** argv) {
   walk(root, "", files);
   std::sort(files.begin(), files.end());
   files.erase(std::remove_if(files.begin(), files.end(),
-                             [&](const std::string& f) { return f.find(filter) == std::string::npos; }),
+                             [&](const std::string& f) {
+                               // The filter is a list of substrings separated by '|'.
+                               size_t start = 0;
+                               while (true) {
+                                 size_t bar = filter.find('|', start);
+                                 std::string part = filter.substr(start, bar - start);
+                                 if (f.find(part) != std::string::npos) return false;
+                                 if (bar == std::string::npos) return true;
+                                 start = bar + 1;
+                               }
+                             }),
               files.end());
   // Heroine sheets get a second tile with the assembled sprites.
   for (size_t i = 0; i < files.size(); ++i)

@@ -152,3 +152,22 @@ void jagged_star(cairo_t* cr, Rng& rng, double cx, double cy, double r_in, doubl
   }
   cairo_close_path(cr);
 }
+
+#include "image.h"
+
+void shade_pixels(Image& img, Col (*fn)(double, double, void*), void* ctx) {
+  img.flush();
+  unsigned char* d = img.data();
+  int s = img.stride();
+  for (int y = 0; y < img.h; ++y) {
+    for (int x = 0; x < img.w; ++x) {
+      Col c = clamp01(fn((x + 0.5) / img.w, (y + 0.5) / img.h, ctx));
+      unsigned char* p = d + y * s + x * 4;
+      p[3] = (unsigned char)std::lround(c.a * 255);
+      p[2] = (unsigned char)std::lround(c.r * c.a * 255);
+      p[1] = (unsigned char)std::lround(c.g * c.a * 255);
+      p[0] = (unsigned char)std::lround(c.b * c.a * 255);
+    }
+  }
+  img.mark_dirty();
+}

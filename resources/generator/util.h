@@ -58,3 +58,12 @@ void text_fit(cairo_t* cr, const std::string& s, double x, double y, double widt
 void splat(cairo_t* cr, Rng& rng, double cx, double cy, double radius, int drops, const Col& c);
 // Jagged star-like polygon (scorch marks, explosions, cracks).
 void jagged_star(cairo_t* cr, Rng& rng, double cx, double cy, double r_in, double r_out, int points);
+
+struct Image;
+// Fill every pixel from a function of (u, v) in [0,1): u right, v down.
+// The result is opaque unless the function returns alpha.
+void shade_pixels(Image& img, Col (*fn)(double u, double v, void* ctx), void* ctx);
+template <class F>
+void shade(Image& img, F f) {
+  shade_pixels(img, [](double u, double v, void* c) { return (*static_cast<F*>(c))(u, v); }, &f);
+}
