@@ -1,5 +1,4 @@
 #include "groups.h"
-void make_effects() {}
 void make_screens() {}
 void make_sounds() {}
 void make_music() {}
