@@ -8,6 +8,7 @@
 //   row 6     severed head turned 45 degrees per column
 //   row 7     leg, foot, arm, torso chunk, blood, (unused x2), ash
 #include "groups.h"
+#include "heroine.h"
 #include "humanoid.h"
 #include "sheets.h"
 
@@ -303,4 +304,22 @@ void make_heroines() {
   cairo_set_source_surface(flat.cr, mask.surf, 0, 0);
   cairo_paint(flat.cr);
   save_bmp(flat, "Images/pmask.bmp");
+}
+
+void draw_heroine_picture(cairo_t* cr, int index, const Pose& pose, double facing, double scale,
+                          double ox, double oy, bool white, double outline_w) {
+  Costume c = costumes()[index];
+  Figure f = build_heroine(c, pose);
+  f.outline_w = outline_w;
+  if (white) {
+    for (Part& p : f.parts) { p.col = Col(1, 1, 1, p.col.a); p.flat = true; }
+    f.outline_col = Col(1, 1, 1);
+  }
+  FigureView v;
+  v.facing = facing;
+  v.scale = scale;
+  v.ox = ox;
+  v.oy = oy;
+  v.tilt = 0.2;
+  render_figure(cr, f, v, ~0u);
 }

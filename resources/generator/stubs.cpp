@@ -1,4 +1,3 @@
 #include "groups.h"
-void make_screens() {}
 void make_sounds() {}
 void make_music() {}

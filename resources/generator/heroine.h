@@ -1,0 +1,8 @@
+// The heroine's model for the big pictures of the menus.
+#pragma once
+#include "humanoid.h"
+
+// Draws costume `index` (0 = the default, dark-shades outfit) in a pose, as
+// one whole figure. With `white` every part is flat white (the title flash).
+void draw_heroine_picture(cairo_t* cr, int index, const Pose& pose, double facing, double scale,
+                          double ox, double oy, bool white, double outline_w = 0.008);
