@@ -3,6 +3,12 @@
 namespace {
 int windowWidth = 800;
 int windowHeight = 600;
+Uint32 lastSwap = 0;
+
+// Swaps are meant to wait for the retrace. Some drivers never wait (Xvfb,
+// software GL), so no swap follows the last one sooner than a 60 Hz frame;
+// where the driver does wait, this costs nothing.
+const Uint32 kFrameMilliseconds = 16;
 } // namespace
 
 namespace platform {
@@ -13,7 +19,14 @@ int PollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 Uint8 GetMouseState(int* x, int* y) { return SDL_GetMouseState(x, y); }
 void ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 void GrabInput(bool grab) { SDL_WM_GrabInput(grab ? SDL_GRAB_ON : SDL_GRAB_OFF); }
-void SwapBuffers() { SDL_GL_SwapBuffers(); }
+void SwapBuffers()
+{
+    SDL_GL_SwapBuffers();
+    Uint32 sinceLast = SDL_GetTicks() - lastSwap;
+    if (sinceLast < kFrameMilliseconds)
+        SDL_Delay(kFrameMilliseconds - sinceLast);
+    lastSwap = SDL_GetTicks();
+}
 
 void SetWindowSize(int width, int height)
 {
