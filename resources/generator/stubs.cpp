@@ -1,3 +1,2 @@
 #include "groups.h"
-void make_sounds() {}
 void make_music() {}
