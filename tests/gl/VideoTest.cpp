@@ -1,0 +1,135 @@
+#include "engine/Randomizer.h"
+#include "engine/ResourceTables.h"
+#include "engine/SoundMgr.h"
+#include "engine/TextureMgr.h"
+#include "engine/Video.h"
+#include "game/Gameworld.h"
+
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A real window and context, set up the way start-up does it.
+class Video : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        rand = std::make_unique<Randomizer>(7);
+        sounds = std::make_unique<SoundMgr>();
+        textures = std::make_unique<TextureMgr>();
+        game = std::make_unique<Gameworld>();
+        SetVideoAttributes();
+        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 0, SDL_OPENGL | SDL_RESIZABLE), nullptr)
+            << SDL_GetError();
+        setup_opengl(kScreenWidth, kScreenHeight);
+        textures->LoadGLTextures(kNumTextures, kTextureTable);
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        textures.reset();
+        sounds.reset();
+        rand.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void ExpectEveryTextureValid()
+    {
+        for (int id = 0; id < kNumTextures; ++id) {
+            GLuint name = textures->GetTexture(id);
+            ASSERT_NE(name, 0u) << kTextureTable[id];
+            EXPECT_EQ(glIsTexture(name), GL_TRUE) << kTextureTable[id];
+        }
+    }
+
+    std::unique_ptr<Randomizer> rand;
+    std::unique_ptr<SoundMgr> sounds;
+    std::unique_ptr<TextureMgr> textures;
+    std::unique_ptr<Gameworld> game;
+};
+
+TEST_F(Video, TwoSwitchesReturnToAWindowWithEveryTexture)
+{
+    ExpectEveryTextureValid();
+
+    ASSERT_TRUE(game->ToggleFullscreen());
+    EXPECT_EQ(game->runningFullScreen, 1);
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->flags & SDL_FULLSCREEN);
+    ExpectEveryTextureValid();
+
+    ASSERT_TRUE(game->ToggleFullscreen());
+    EXPECT_EQ(game->runningFullScreen, 0);
+    screen = SDL_GetVideoSurface();
+    EXPECT_FALSE(screen->flags & SDL_FULLSCREEN);
+    EXPECT_EQ(screen->w, 800);
+    EXPECT_EQ(screen->h, 600);
+    ExpectEveryTextureValid();
+}
+
+// Reloading after a switch replaces the names instead of piling up new ones.
+TEST_F(Video, ReloadDeletesTheOldNames)
+{
+    GLuint before[kNumTextures];
+    for (int id = 0; id < kNumTextures; ++id)
+        before[id] = textures->GetTexture(id);
+    textures->LoadGLTextures(kNumTextures, kTextureTable);
+    for (int id = 0; id < kNumTextures; ++id) {
+        bool reused = false;
+        for (int other = 0; other < kNumTextures; ++other)
+            reused = reused || textures->GetTexture(other) == before[id];
+        if (!reused) {
+            EXPECT_EQ(glIsTexture(before[id]), GL_FALSE) << "leaked " << kTextureTable[id];
+        }
+    }
+}
+
+TEST_F(Video, RestoreFollowsTheWindowSizeAndSurvivesAFlatWindow)
+{
+    struct Case {
+        int width;
+        int height;
+        float aspect;
+    };
+    const Case cases[] = {{640, 480, 640.0f / 480.0f}, {1000, 500, 2.0f}, {800, 0, 800.0f}};
+    for (const Case& c : cases) {
+        game->RestoreGL(c.width, c.height);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], c.width);
+        GLfloat projection[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        ASSERT_TRUE(std::isfinite(projection[0]));
+        // gluPerspective puts f / aspect and f on the diagonal.
+        EXPECT_NEAR(projection[5] / projection[0], c.aspect, 1e-3f) << c.width << "x" << c.height;
+        GLint mode;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_PROJECTION);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    }
+}
+
+TEST_F(Video, MissingFileLeavesItsSlotEmptyAndLoadsTheRest)
+{
+    const char* table[kNumTextures];
+    for (int id = 0; id < kNumTextures; ++id)
+        table[id] = kTextureTable[id];
+    table[kTexSmoke] = "Quorvath.app/Contents/Resources/Images/no-such-file.jpg";
+    textures->LoadGLTextures(kNumTextures, table);
+    EXPECT_EQ(textures->GetTexture(kTexSmoke), 0u);
+    EXPECT_NE(textures->GetTexture(kTexSmoke + 1), 0u);
+    EXPECT_NE(textures->GetTexture(kTexGlass), 0u);
+    EXPECT_EQ(textures->GetTexture(kNumTextures), 0u);
+}
+
+} // namespace
