@@ -1,2 +1,1 @@
 #include "groups.h"
-void make_music() {}
