@@ -113,7 +113,8 @@ void fire_smoke() {
     // Flame tongues: noise stretched along v, wrapping in u.
     double n = fbm(u * 8, v * 4, 8, 4, 5, 61);
     double t = fbm(u * 16 + n * 2, v * 3, 16, 3, 3, 62);
-    double k = std::pow(std::max(0.0, n * 1.3 - 0.25 + 0.4 * t - 0.2), 1.2);
+    // Tongues of flame with black gaps between them (black adds nothing).
+    double k = std::pow(std::max(0.0, n * 1.7 - 0.78 + 0.5 * t - 0.2), 1.1) * 2.0;
     return Col(std::min(1.0, k * 2.0), k * k * 1.4, k * k * k * 0.6);
   });
   save_jpg(f, "Images/fire.jpg", 92);

@@ -29,7 +29,14 @@ struct Loop {
   template <class F>
   void note(double start, double len, double pan, F f) {
     size_t s0 = (size_t)std::lround(start * kRate), n = (size_t)std::lround(len * kRate);
-    for (size_t i = 0; i < n; ++i) add(s0 + i, f((double)i / kRate), pan);
+    // Every note opens and closes with a few milliseconds of fade: no clicks.
+    const size_t fin = kRate / 1000, fout = kRate / 200;
+    for (size_t i = 0; i < n; ++i) {
+      double g = 1.0;
+      if (i < fin) g = (double)i / fin;
+      if (n - 1 - i < fout) g = std::min(g, (double)(n - 1 - i) / fout);
+      add(s0 + i, f((double)i / kRate) * g, pan);
+    }
   }
   // Feedback echo run twice round the loop so its tail wraps too.
   void echo(double delay_s, double feedback, double wet) {

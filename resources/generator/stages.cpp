@@ -86,8 +86,16 @@ void construct() {
       return c;
     });
     cairo_t* cr = f.cr;
-    // Painted hazard chevrons at the wall edge (top), repeated halfway down.
-    for (double y0 : {6.0, 262.0}) hazard_band(cr, 0, y0, 512, 22, 22);
+    // Painted hazard chevrons along the wall edge (top), repeated halfway
+    // down; the right half mirrors the left so the wedges meet cleanly.
+    for (double y0 : {6.0, 262.0}) {
+      hazard_band(cr, 0, y0, 256, 22, 22);
+      cairo_save(cr);
+      cairo_translate(cr, 512, 0);
+      cairo_scale(cr, -1, 1);
+      hazard_band(cr, 0, y0, 256, 22, 22);
+      cairo_restore(cr);
+    }
     save_png(f, "Levels/4construct/floor.png", false);
   }
   {
@@ -481,7 +489,7 @@ void streets() {
   }
   {
     Image d(256, 256);
-    shade(d, [](double u, double v) {
+    shade(d, [](double, double v) {
       double slat = std::fmod(v * 20, 1.0);
       double g = 0.45 + 0.1 * std::sin(slat * kPi);
       return Col(g * 0.9, g, g * 1.05);
