@@ -1,6 +1,7 @@
 #include "frontend/MenuLayout.h"
 #include "game/Gameworld.h"
 #include "support/Services.h"
+#include "support/SettingsFixture.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,7 @@ protected:
         game->titleAnimationTimer = t;
     }
 
+    ScratchConfig config; // Back and name entry save the settings
     std::unique_ptr<Gameworld> game;
 };
 
@@ -459,6 +461,9 @@ TEST_F(MenuEvents, NameEntryTypesIntoTheTableOfTheModePlayed)
         EXPECT_DOUBLE_EQ(game->titleAnimationTimer, 0.0);
         EXPECT_STREQ(game->lastHSName, "bob");
         EXPECT_STREQ(table->GetName(0), "bob");
+        // Saved at once, so a quit from the menus keeps it.
+        EXPECT_NE(config.Read().find("<string>bob</string>"), std::string::npos);
+        std::filesystem::remove(config.Path());
     }
 }
 
