@@ -21,6 +21,14 @@ struct BossLook {
   std::function<void(Figure&, const Joints&)> dress;
 };
 
+// A point on the pod's outer surface at angle phi (0 = straight ahead) and
+// height z, pushed out by `out`; with its outward normal.
+V3 pod_point(double phi, double z, double out = 0.004) {
+  double r = 0.13 + 0.12 * (z - 0.2) / 0.3 + out;
+  return V3(r * std::sin(phi), r * std::cos(phi), z);
+}
+V3 pod_normal(double phi) { return V3(std::sin(phi), std::cos(phi), -0.35).norm(); }
+
 // Torso standing in the pod, both hands on its rim controls.
 Figure build_boss(const BossLook& k) {
   Figure f;
@@ -39,7 +47,7 @@ Figure build_boss(const BossLook& k) {
   f.cone(V3(0, 0, 0.2), V3(0, 0, 0.12), 0.11, 0.08, k.pod_trim * 0.7, B, 0.022);
   // Front panel lights.
   for (int i = -1; i <= 1; ++i)
-    f.mark(V3(i * 0.09, 0.23, 0.38), V3(i * 0.3, 1, 0), 0.018, i == 0 ? Col(1, 0.3, 0.2) : Col(0.4, 1, 0.4), B, -0.2)
+    f.mark(pod_point(i * 0.45, 0.38), pod_normal(i * 0.45), 0.018, i == 0 ? Col(1, 0.3, 0.2) : Col(0.4, 1, 0.4), B, -0.2)
         .flat = true;
   // Body rising out of the pod.
   f.capsule(V3(0, 0, 0.5), j.chest, 0.1, 0.11, k.coat, B, -0.01);
@@ -143,9 +151,12 @@ std::vector<BossLook> looks() {
     f.ball(head_point(j, 0, -0.05 * R, 0.38 * R), R * 0.98, Col(1, 0.88, 0.2), H, -0.001);
     f.cone(head_point(j, 0, 0.1 * R, 0.28 * R), head_point(j, 0, 0.1 * R, 0.35 * R), R * 1.3, R * 1.25,
            Col(0.95, 0.8, 0.15), H, 0.0);
-    for (int i = 0; i < 4; ++i)
-      f.stroke(V3(-0.2 + i * 0.12, 0.25, 0.45), V3(-0.14 + i * 0.12, 0.22, 0.3), V3(0, 1, 0), 0.035,
+    // Hazard stripes slanting round the pod.
+    for (int i = 0; i < 10; ++i) {
+      double phi = -kPi + i * kPi / 5;
+      f.stroke(pod_point(phi, 0.44), pod_point(phi + 0.35, 0.3), pod_normal(phi + 0.17), 0.035,
                Col(0.1, 0.1, 0.1), B, -0.25);
+    }
   };
   v.push_back(k);
   // The lab: the doctor himself, lab coat, goggles and a glass brain dome.
@@ -180,7 +191,7 @@ std::vector<BossLook> looks() {
       f.ball(head_point(j, 0.8 * R * std::cos(a), 0.8 * R * std::sin(a), 1.45 * R), R * 0.14, Col(1, 0.9, 0.3), H, -0.002);
     }
     f.ball(head_point(j, 0, -0.3 * R, 0.0), R * 1.05, Col(0.15, 0.1, 0.1), H, 0.003);  // dark hair
-    f.mark(V3(0, 0.24, 0.34), V3(0, 1, 0), 0.06, Col(1, 0.9, 0.95), B, -0.25);       // heart badge
+    f.mark(pod_point(0, 0.32), pod_normal(0), 0.06, Col(1, 0.9, 0.95), B, -0.25);    // badge on the pod
   };
   v.push_back(k);
   // The game grid: a master program in black traced with orange light.

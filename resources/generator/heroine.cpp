@@ -62,14 +62,20 @@ void add_hair(Figure& f, const Joints& j, const Costume& c, unsigned g) {
     return;
   }
   // Cap of hair over the crown and back of the head.
-  f.ball(head_point(j, 0, -0.34 * R, 0.2 * R), R * 1.04, c.hair, g, 0.003);
-  // Side locks framing the face.
+  f.ball(head_point(j, 0, -0.3 * R, 0.22 * R), R * 1.05, c.hair, g, 0.003);
+  Col streak = mix(c.hair, Col(1, 0.85, 0.7), 0.35);
+  // Fringe: strands swept from the crown down over the forehead.
+  for (int k = -2; k <= 2; ++k) {
+    V3 a0 = head_point(j, k * 0.22 * R, 0.15 * R, 1.02 * R);
+    V3 a1 = head_point(j, k * 0.3 * R + 0.12 * R, 0.85 * R, 0.38 * R);
+    f.capsule(a0, a1, R * 0.24, R * 0.07, c.hair, g, -0.003 - 0.0002 * (2 - std::abs(k)));
+  }
+  f.stroke(head_point(j, -0.3 * R, 0.5 * R, 0.95 * R), head_point(j, 0.1 * R, 0.9 * R, 0.55 * R),
+           head_dir(j, 0, 0.6, 0.8), R * 0.08, streak, g, -0.006);
+  // Locks falling past the temples, framing the face.
   for (int s = -1; s <= 1; s += 2)
-    f.capsule(head_point(j, s * 0.85 * R, -0.05 * R, 0.35 * R), head_point(j, s * 0.85 * R, -0.05 * R, -0.7 * R),
-              R * 0.2, R * 0.14, c.hair, g, -0.001);
-  // Fringe.
-  f.capsule(head_point(j, -0.5 * R, 0.62 * R, 0.68 * R), head_point(j, 0.5 * R, 0.62 * R, 0.62 * R),
-            R * 0.26, R * 0.22, c.hair, g, -0.003);
+    f.capsule(head_point(j, s * 0.78 * R, 0.2 * R, 0.55 * R), head_point(j, s * 0.92 * R, 0.05 * R, -0.75 * R),
+              R * 0.2, R * 0.06, c.hair, g, -0.0015);
   // High ponytail: a tie at the crown and a tail swinging down the back.
   V3 tie = head_point(j, 0, -0.75 * R, 0.7 * R);
   V3 mid = head_point(j, 0, -1.55 * R, 0.35 * R);
@@ -265,13 +271,21 @@ std::vector<Costume> costumes() {
   c.legs = Col(0.3, 0.36, 0.22); c.shins = c.legs; c.boots = Col(0.15, 0.14, 0.12);
   c.belt = Col(0.2, 0.2, 0.15); c.vest = true; c.vest_col = Col(0.42, 0.48, 0.3); c.seed = 8;
   v.push_back(c);
+  // Her own clothes, for the big menu pictures: tank top and cargo trousers.
+  c = Costume();
+  c.path = nullptr;
+  c.top = Col(0.14, 0.14, 0.16); c.sleeve = kSkin; c.forearm = kSkin; c.hands = Col(0.12, 0.12, 0.12);
+  c.legs = Col(0.36, 0.4, 0.28); c.shins = c.legs; c.boots = Col(0.12, 0.1, 0.09);
+  c.belt = Col(0.4, 0.28, 0.15); c.seed = 9;
+  v.push_back(c);
   return v;
 }
 
 }  // namespace
 
 void make_heroines() {
-  for (const Costume& c : costumes()) heroine_sheet(c);
+  for (const Costume& c : costumes())
+    if (c.path) heroine_sheet(c);
   // The player mask: the default costume's silhouette, white on black.
   Image mask(512, 512);
   mask.clear(0, 0, 0, 0);

@@ -115,7 +115,14 @@ void add_face(Figure& f, const Joints& j, const FaceStyle& s, unsigned group) {
       f.mark(p + n * 0.002, n, s.eye_r * 0.55, Col(0.95, 0.9, 0.6), group, -0.004);
     } else {
       if (s.whites) f.mark(p, n, s.eye_r * 1.25, Col(0.98, 0.98, 0.95), group, -0.003);
-      f.mark(p + n * 0.002 + head_dir(j, 0, 0.5, 0) * 0.001, n, s.eye_r * 0.8, s.eye, group, -0.004);
+      f.mark(p + n * 0.002, n, s.eye_r * 0.8, s.eye, group, -0.004);
+      f.mark(p + n * 0.003, n, s.eye_r * 0.38, Col(0.05, 0.05, 0.05), group, -0.005);
+      V3 hl = j.head + head_dir(j, ex - 0.06 * side, 0.9, ez + 0.08) * (R * 1.02);
+      f.mark(hl, n, s.eye_r * 0.22, Col(1, 1, 1), group, -0.006);
+      // Upper lid line.
+      V3 l0 = j.head + head_dir(j, ex - 0.17 * side, 0.9, ez + 0.1) * (R * 1.01);
+      V3 l1 = j.head + head_dir(j, ex + 0.2 * side, 0.85, ez + 0.13) * (R * 1.01);
+      f.stroke(l0, l1, n, s.eye_r * 0.45, Col(0.12, 0.06, 0.05), group, -0.006);
     }
     // Brow above each eye, slanting down toward the nose when angry.
     V3 b0 = j.head + head_dir(j, 0.16 * side, 0.95, s.angry ? 0.24 : 0.3) * R;

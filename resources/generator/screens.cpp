@@ -228,7 +228,7 @@ void title_portrait(bool white) {
   p.hand_l = V3(-0.02, 0.17, 0.76);
   p.hand_r = V3(0.02, 0.16, 0.75);
   p.head_roll = -0.08;
-  draw_heroine_picture(cr, 0, p, facing_angle(1) + 0.3, 1.0, 0, 0, white, 0.006);
+  draw_heroine_picture(cr, kPortraitCostume, p, facing_angle(1) + 0.3, 1.0, 0, 0, white, 0.006);
   cairo_restore(cr);
   if (white) {
     // Soften the flash with a glow around the silhouette.
@@ -367,7 +367,7 @@ void credits_picture() {
   p.ankle_r = V3(0.06, -0.13, 0.045);
   p.hand_l = V3(-0.02, 0.3, 0.78);
   p.hand_r = V3(0.02, 0.3, 0.77);
-  draw_heroine_picture(cr, 0, p, facing_angle(2) - 0.25, 1.0, 0, 0, false, 0.006);
+  draw_heroine_picture(cr, kPortraitCostume, p, facing_angle(2) - 0.25, 1.0, 0, 0, false, 0.006);
   cairo_restore(cr);
   save_png(img, "Images/aim9.png", false);
 }
@@ -443,7 +443,7 @@ void unlock_pictures() {
       facing = facing_angle(2) - 0.3;
       figure_space(cr, 220, 500, 480);
     }
-    draw_heroine_picture(cr, 0, p, facing, 1.0, 0, 0, false, 0.006);
+    draw_heroine_picture(cr, kPortraitCostume, p, facing, 1.0, 0, 0, false, 0.006);
     cairo_restore(cr);
     save_png(img, k == 0 ? "Images/zelshot1.png" : "Images/zelshot2.png", true);
   }
