@@ -126,13 +126,13 @@ void disc_pts(std::vector<P2>& out, const Projector& pr, V3 m, V3 axis, double r
 }
 
 // Shading across a shape: lit from the upper left.
-void shade_linear(cairo_t* cr, const Col& c, P2 centre, double half, bool flat) {
+void shade_linear(cairo_t* cr, const Col& c, P2 centre, double half, bool flat, double shadow) {
   if (flat) { set_col(cr, c); return; }
   double lx = -0.55, ly = 0.83;
   cairo_pattern_t* g = cairo_pattern_create_linear(centre.x + lx * half, centre.y + ly * half,
                                                    centre.x - lx * half, centre.y - ly * half);
   Col hi = clamp01(mix(c, Col(1, 1, 1, c.a), 0.25));
-  Col lo = clamp01(c * 0.62);
+  Col lo = clamp01(c * shadow);
   cairo_pattern_add_color_stop_rgba(g, 0.0, hi.r, hi.g, hi.b, c.a);
   cairo_pattern_add_color_stop_rgba(g, 0.45, c.r, c.g, c.b, c.a);
   cairo_pattern_add_color_stop_rgba(g, 1.0, lo.r, lo.g, lo.b, c.a);
@@ -151,7 +151,7 @@ void fill_with_outline(cairo_t* cr, const std::vector<P2>& pts, const Part& p, c
     cairo_fill(cr);
   }
   poly_path(cr, pts);
-  shade_linear(cr, p.col, centre, half, p.flat);
+  shade_linear(cr, p.col, centre, half, p.flat, f.shadow);
   cairo_fill(cr);
 }
 
@@ -188,7 +188,7 @@ void draw_part(cairo_t* cr, const Part& p, const Projector& pr, const Figure& f)
         set_col(cr, p.col);
       } else {
         cairo_pattern_t* g = cairo_pattern_create_radial(c.x - 0.35 * r, c.y + 0.4 * r, 0.1 * r, c.x, c.y, r);
-        Col hi = clamp01(mix(p.col, Col(1, 1, 1), 0.3)), lo = clamp01(p.col * 0.6);
+        Col hi = clamp01(mix(p.col, Col(1, 1, 1), 0.3)), lo = clamp01(p.col * (f.shadow - 0.02));
         cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, p.col.a);
         cairo_pattern_add_color_stop_rgba(g, 0.55, p.col.r, p.col.g, p.col.b, p.col.a);
         cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, p.col.a);

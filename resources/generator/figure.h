@@ -46,6 +46,7 @@ struct Figure {
   std::vector<Part> parts;
   Col outline_col{0.10, 0.07, 0.07, 1};
   double outline_w = 0.012;  // in drawing units
+  double shadow = 0.62;      // how dark the shaded side of a part gets
 
   Part& capsule(V3 a, V3 b, double ra, double rb, Col c, unsigned group, double bias = 0);
   Part& ball(V3 c, double r, Col col, unsigned group, double bias = 0);

@@ -47,6 +47,10 @@ Pose zombie_pose(int frame) {
 
 Figure build_zombie(const Look& k, const Pose& pose) {
   Figure f;
+  // Soft outlines and shading keep the whole sprite light under the tints.
+  f.outline_col = Col(0.32, 0.34, 0.32);
+  f.outline_w = 0.009;
+  f.shadow = 0.8;
   Joints j = solve_pose(pose);
   const unsigned B = kGroupLegs | kGroupTorso, H = kGroupHead | kGroupTorso;
   add_leg(f, j.hip_l, j.knee_l, j.ankle_l, j.toe_l, k.pants, k.pants, k.shoes, 0.05, 0.038, B);

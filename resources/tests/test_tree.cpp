@@ -253,6 +253,35 @@ TEST_F(Tree, TheFlashIsTheHeroinesWhiteSilhouette) {
   EXPECT_EQ(non_white, 0);
 }
 
+// Zombies are drawn tinted red (exploders) and blue (teleporters): the tint
+// multiplies the art, so the art must be light in both of those channels and
+// not strongly coloured.
+TEST_F(Tree, ZombiesAreLightEnoughForTheTints) {
+  for (const Sheet& sheet : sheet_layouts()) {
+    if (sheet.path.find("enemy.png") == std::string::npos && sheet.path != "Images/zombie.png") continue;
+    SCOPED_TRACE(sheet.path);
+    Surface s = load(sheet.path);
+    ASSERT_TRUE(s);
+    SDL_LockSurface(s.get());
+    double r = 0, b = 0, sat = 0, n = 0;
+    for (int y = 0; y < s->h * 3 / 4; ++y)  // the sprite rows
+      for (int x = 0; x < s->w; ++x) {
+        Px p = pixel(s.get(), x, y);
+        if (p.a < 200) continue;
+        int mx = std::max(p.r, std::max(p.g, p.b)), mn = std::min(p.r, std::min(p.g, p.b));
+        r += p.r / 255.0;
+        b += p.b / 255.0;
+        sat += mx ? (double)(mx - mn) / mx : 0;
+        ++n;
+      }
+    SDL_UnlockSurface(s.get());
+    ASSERT_GT(n, 5000);
+    EXPECT_GT(r / n, 0.45) << "too dark under the red tint";
+    EXPECT_GT(b / n, 0.4) << "too dark under the blue tint";
+    EXPECT_LT(sat / n, 0.4) << "too saturated";
+  }
+}
+
 TEST_F(Tree, NoTwoFilesAreAlike) {
   std::map<std::string, std::string> seen;
   std::vector<std::string> all = kTexturePaths;
