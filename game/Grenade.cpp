@@ -24,22 +24,23 @@ Grenade::Grenade()
 
 void Grenade::Chuck(Vector3 target)
 {
-    theGrenade = &sharedQuadric;
     velocity = Vector3(target.x / 200.0f, target.y / 180.0f, 4.0f);
-    airTime = 0.0;
-    explodeTime = 0.0;
-    fuseLit = false;
-    grenadeState = kGrenadeFlying;
+    Start(kGrenadeFlying);
 }
 
 void Grenade::SetMine(Vector3 playerPosition)
 {
-    theGrenade = &sharedQuadric;
     position = playerPosition;
+    Start(kGrenadeMineArmed);
+}
+
+void Grenade::Start(int newState)
+{
+    theGrenade = &sharedQuadric;
     airTime = 0.0;
     explodeTime = 0.0;
     fuseLit = false;
-    grenadeState = kGrenadeMineArmed;
+    grenadeState = newState;
 }
 
 void Grenade::SetState(int newState)

@@ -57,6 +57,10 @@ public:
     int grenadeState;
     bool fuseLit;
     double fuse;
+
+private:
+    // A thrown grenade or a laid mine, fresh in its first state.
+    void Start(int newState);
 };
 
 #endif

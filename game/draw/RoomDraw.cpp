@@ -31,6 +31,56 @@ struct ShiftedCoords {
     void operator()(float s, float t) const { glTexCoord2f(s + offset, t + offset); }
 };
 
+// The colours of a wall's vertices: its two ends at the foot and the top,
+// and blends between them.
+enum WallColour {
+    kFootLeft,      // N
+    kFootRight,     // C
+    kTopLeft,       // NT
+    kTopRight,      // T
+    kQuarterLeft,   // 0.75 N + 0.25 C
+    kQuarterRight,  // 0.25 N + 0.75 C
+    kHalfLeft,      // half way up the left end
+    kHalfRight,     // half way up the right end
+    kNumWallColours,
+};
+
+struct WallVertex {
+    float x, y, z;
+    int colour;
+    float s, t;
+};
+
+// A wall 2 wide and 2 high round a door opening 1 wide and 1 high, whose
+// jambs run 1 deep: five quads.
+const WallVertex kWallVertices[] = {
+    // Lower left.
+    {-1, 0, 0, kFootLeft, 0, 0},
+    {-0.5f, 0, 0, kQuarterLeft, 0.25f, 0},
+    {-0.5f, 0, 1, kQuarterLeft, 0.25f, 0.5f},
+    {-1, 0, 1, kHalfLeft, 0, 0.5f},
+    // Lower right.
+    {0.5f, 0, 0, kQuarterRight, 0.75f, 0},
+    {1, 0, 0, kFootRight, 1, 0},
+    {1, 0, 1, kHalfRight, 1, 0.5f},
+    {0.5f, 0, 1, kHalfRight, 0.75f, 0.5f},
+    // The band above the opening.
+    {-1, 0, 1, kHalfLeft, 0, 0.5f},
+    {1, 0, 1, kHalfRight, 1, 0.5f},
+    {1, 0, 2, kTopRight, 1, 1},
+    {-1, 0, 2, kTopLeft, 0, 1},
+    // The left jamb takes the right end's colours, the right jamb the left
+    // end's.
+    {-0.5f, 0, 0, kFootRight, 0.25f, 0},
+    {-0.5f, 1, 0, kFootRight, 1.25f, 0},
+    {-0.5f, 1, 1, kTopRight, 1.25f, 0.5f},
+    {-0.5f, 0, 1, kTopRight, 0.25f, 0.5f},
+    {0.5f, 0, 0, kFootLeft, 0.75f, 0},
+    {0.5f, 0, 1, kFootLeft, 0.75f, 0.5f},
+    {0.5f, 1, 1, kTopLeft, 1.75f, 0.5f},
+    {0.5f, 1, 0, kTopLeft, 1.75f, 0},
+};
+
 } // namespace
 
 void Room::DrawLowerWalls()
@@ -89,78 +139,23 @@ void Room::Draw()
     ShiftedCoords tex{static_cast<float>(StaticOffset())};
     ForEachWall([this, tex](int wall) {
         WallShades shades = ShadesOfWall(wall);
-        const Vector3& c = shades.colorVector;
-        const Vector3& n = shades.nextColorVector;
-        const Vector3& t = shades.topColorVector;
-        const Vector3& nt = shades.nextTopColorVector;
-        Vector3 q = Mix(n, 0.75f, c);
-        Vector3 r = Mix(n, 0.25f, c);
-        Vector3 halfN = Mix(n, 0.5f, nt);
-        Vector3 halfC = Mix(c, 0.5f, t);
+        Vector3 palette[kNumWallColours];
+        palette[kFootLeft] = shades.nextColorVector;
+        palette[kFootRight] = shades.colorVector;
+        palette[kTopLeft] = shades.nextTopColorVector;
+        palette[kTopRight] = shades.topColorVector;
+        palette[kQuarterLeft] = Mix(shades.nextColorVector, 0.75f, shades.colorVector);
+        palette[kQuarterRight] = Mix(shades.nextColorVector, 0.25f, shades.colorVector);
+        palette[kHalfLeft] = Mix(shades.nextColorVector, 0.5f, shades.nextTopColorVector);
+        palette[kHalfRight] = Mix(shades.colorVector, 0.5f, shades.topColorVector);
 
-        // The wall, 2 wide and 2 high, round a door opening 1 wide and 1
-        // high whose jambs run 1 deep. A colour holds until the next.
         BindSheet(staticState != 0 ? kTexStatic : wallTextures[currentLevel]);
         glBegin(GL_QUADS);
-        // Lower left.
-        Color(n);
-        tex(0, 0);
-        glVertex3f(-1, 0, 0);
-        Color(q);
-        tex(0.25f, 0);
-        glVertex3f(-0.5f, 0, 0);
-        tex(0.25f, 0.5f);
-        glVertex3f(-0.5f, 0, 1);
-        Color(halfN);
-        tex(0, 0.5f);
-        glVertex3f(-1, 0, 1);
-        // Lower right.
-        Color(r);
-        tex(0.75f, 0);
-        glVertex3f(0.5f, 0, 0);
-        Color(c);
-        tex(1, 0);
-        glVertex3f(1, 0, 0);
-        Color(halfC);
-        tex(1, 0.5f);
-        glVertex3f(1, 0, 1);
-        tex(0.75f, 0.5f);
-        glVertex3f(0.5f, 0, 1);
-        // The band above the opening.
-        Color(halfN);
-        tex(0, 0.5f);
-        glVertex3f(-1, 0, 1);
-        Color(halfC);
-        tex(1, 0.5f);
-        glVertex3f(1, 0, 1);
-        Color(t);
-        tex(1, 1);
-        glVertex3f(1, 0, 2);
-        Color(nt);
-        tex(0, 1);
-        glVertex3f(-1, 0, 2);
-        // The left jamb takes the right end's colours and the right jamb
-        // the left end's.
-        Color(c);
-        tex(0.25f, 0);
-        glVertex3f(-0.5f, 0, 0);
-        tex(1.25f, 0);
-        glVertex3f(-0.5f, 1, 0);
-        Color(t);
-        tex(1.25f, 0.5f);
-        glVertex3f(-0.5f, 1, 1);
-        tex(0.25f, 0.5f);
-        glVertex3f(-0.5f, 0, 1);
-        Color(n);
-        tex(0.75f, 0);
-        glVertex3f(0.5f, 0, 0);
-        tex(0.75f, 0.5f);
-        glVertex3f(0.5f, 0, 1);
-        Color(nt);
-        tex(1.75f, 0.5f);
-        glVertex3f(0.5f, 1, 1);
-        tex(1.75f, 0);
-        glVertex3f(0.5f, 1, 0);
+        for (const WallVertex& v : kWallVertices) {
+            Color(palette[v.colour]);
+            tex(v.s, v.t);
+            glVertex3f(v.x, v.y, v.z);
+        }
         glEnd();
 
         // The door slides up into the wall: its lower edge rises with the
@@ -168,12 +163,12 @@ void Room::Draw()
         float p = doorPosition[wall];
         BindSheet(staticState != 0 ? kTexStatic : doorTextures[currentLevel]);
         glBegin(GL_QUADS);
-        Color(r);
+        Color(palette[kQuarterRight]);
         tex(1, 1);
         glVertex3f(0.5f, 0, p);
         tex(1, p);
         glVertex3f(0.5f, 0, 1);
-        Color(q);
+        Color(palette[kQuarterLeft]);
         tex(0, p);
         glVertex3f(-0.5f, 0, 1);
         tex(0, 1);

@@ -83,6 +83,24 @@ void SaveFrame(const Frame& frame, const std::string& name)
     SDL_FreeSurface(surface);
 }
 
+CCamera GameCamera()
+{
+    CCamera camera;
+    camera.PositionCamera(0, -1, 3, 0, 0, 0, 0, 1, 0);
+    return camera;
+}
+
+// The projection and view the game draws its scene with.
+void LoadSceneMatrices(CCamera camera)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, 1.3333333333333333, 1.0, 1024.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    camera.Look();
+}
+
 // Which parts of the scene to draw, so that a test can take one away and
 // see where its pixels were.
 struct Cast {
@@ -184,14 +202,9 @@ public:
     {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, 1.3333333333333333, 1.0, 1024.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_DEPTH_TEST);
-        camera.Look();
+        LoadSceneMatrices(camera);
 
         room.DrawLowerWalls();
         room.DrawFloor();
@@ -249,12 +262,7 @@ public:
     // camera's matrices.
     void ScreenPoint(Vector3 world, int* x, int* y)
     {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, 1.3333333333333333, 1.0, 1024.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        camera.Look();
+        LoadSceneMatrices(camera);
         GLdouble modelView[16], projection[16];
         GLint viewport[4];
         glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
@@ -269,11 +277,7 @@ public:
     static const Vector3 kHeroineAt;
     static const Vector3 kBlastAt;
 
-    CCamera camera = [] {
-        CCamera c;
-        c.PositionCamera(0, -1, 3, 0, 0, 0, 0, 1, 0);
-        return c;
-    }();
+    CCamera camera = GameCamera();
     Room room;
     Player heroine;
     Laser laser;
@@ -469,12 +473,7 @@ TEST_F(ArenaDraw, AGrenadeNeverSetUpDrawsNothingAndCopiesDrawLikeTheOriginal)
     auto drawOnly = [](Grenade& grenade) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, 1.3333333333333333, 1.0, 1024.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        gluLookAt(0, -1, 3, 0, 0, 0, 0, 1, 0);
+        LoadSceneMatrices(GameCamera());
         grenade.Draw();
         glFinish();
         return ReadFrame();
