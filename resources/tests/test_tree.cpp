@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -296,8 +297,11 @@ TEST_F(Tree, NoTwoFilesAreAlike) {
 }
 
 TEST_F(Tree, GeneratorWritesTheSameBytesEveryRun) {
-  std::string dir = std::string(::testing::TempDir()) + "quorvath_tree_again";
-  std::string cmd = std::string("rm -rf '") + dir + "' && '" + QUORVATH_GENERATOR + "' '" + dir + "' > /dev/null";
+  // A folder of its own, so parallel runs of this test never share one.
+  std::string templ = std::string(::testing::TempDir()) + "quorvath_tree_XXXXXX";
+  ASSERT_NE(mkdtemp(templ.data()), nullptr);
+  std::string dir = templ;
+  std::string cmd = std::string("'") + QUORVATH_GENERATOR + "' '" + dir + "' > /dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::vector<std::string> all = kTexturePaths;
   all.insert(all.end(), kSoundPaths.begin(), kSoundPaths.end());
