@@ -82,6 +82,79 @@ static void heroine_preview(cairo_t* cr, cairo_surface_t* sheet, int x, int y, i
   }
 }
 
+// The title menu as the game lays it out once its entrance is over, drawn at
+// 0.64 scale: backdrop, splatter, labels on the band, logo and heroine.
+static void title_mock(cairo_t* cr, const std::string& root, int x, int y) {
+  auto img = [&](const char* rel) -> cairo_surface_t* {
+    SDL_Surface* s = IMG_Load((root + "/" + rel).c_str());
+    if (!s) return nullptr;
+    cairo_surface_t* c = to_cairo(s);
+    SDL_FreeSurface(s);
+    return c;
+  };
+  // Draws texture region (u0,v0)-(u1,v1) onto the screen rectangle, optionally
+  // turned a quarter (u running up the screen) as the band is.
+  auto quad = [&](cairo_surface_t* t, double u0, double v0, double u1, double v1, double sx, double sy,
+                  double sw, double sh, bool turned, double alpha) {
+    if (!t) return;
+    int w = cairo_image_surface_get_width(t), h = cairo_image_surface_get_height(t);
+    cairo_save(cr);
+    cairo_rectangle(cr, sx, sy, sw, sh);
+    cairo_clip(cr);
+    cairo_matrix_t m;
+    if (!turned) {
+      cairo_matrix_init(&m, sw / ((u1 - u0) * w), 0, 0, sh / ((v1 - v0) * h), sx - u0 * w * sw / ((u1 - u0) * w),
+                        sy - v0 * h * sh / ((v1 - v0) * h));
+    } else {
+      // screen x from v, screen y from u (u = 0 at the bottom).
+      double ax = sw / ((v1 - v0) * h), ay = -sh / ((u1 - u0) * w);
+      cairo_matrix_init(&m, 0, ay, ax, 0, sx - v0 * h * ax, sy + sh - u0 * w * ay);
+    }
+    cairo_transform(cr, &m);
+    cairo_set_source_surface(cr, t, 0, 0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+  };
+  cairo_save(cr);
+  cairo_translate(cr, x, y + 64);
+  cairo_scale(cr, 0.64, 0.64);
+  cairo_rectangle(cr, 0, 0, 800, 600);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 1, 0.9, 0);
+  cairo_paint(cr);
+  cairo_surface_t* arena = img("Images/arena.png");
+  if (arena) {  // drawn black at about 0.4 alpha, turned and zoomed
+    cairo_save(cr);
+    cairo_translate(cr, 475, 150);
+    cairo_rotate(cr, 0.4);
+    cairo_scale(cr, 1.1, 1.1);
+    cairo_translate(cr, -300, -300);
+    cairo_scale(cr, 600.0 / 512, 600.0 / 512);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_mask_surface(cr, arena, 0, 0);
+    cairo_restore(cr);
+    cairo_surface_destroy(arena);
+  }
+  cairo_surface_t* titles = img("Images/titles.png");
+  cairo_surface_t* splatter = img("Images/splatter.png");
+  cairo_surface_t* zel = img("Images/zelsplash.png");
+  quad(titles, 0, 0.75, 1, 1, 494, 200, 266, 400, true, 1);
+  quad(titles, 0, 0, 1, 0.75, 494, 8, 266, 184, false, 1);
+  quad(splatter, 0, 0, 0.995, 1, -5, 0, 600, 600, false, 1);
+  const char* labels[] = {"NEW GAME", "SURVIVAL", "PRACTICE", "STORY", "HISCORES", "OPTIONS", "CREDITS", "QUIT"};
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 30);
+  for (int i = 0; i < 8; ++i) {
+    cairo_set_source_rgb(cr, i == 0 ? 1 : 1, i == 0 ? 0 : 0.9, 0);
+    cairo_move_to(cr, 504, 220 + 45 * i + 28);
+    cairo_show_text(cr, labels[i]);
+  }
+  quad(zel, 0, 0, 1, 0.99, -5, 0, 596, 600, false, 1);
+  for (cairo_surface_t* t : {titles, splatter, zel})
+    if (t) cairo_surface_destroy(t);
+  cairo_restore(cr);
+}
+
 static bool is_heroine_sheet(const std::string& f) {
   return f.find("zel.png") != std::string::npos || f.find("saiyan.png") != std::string::npos ||
          f.find("marine.png") != std::string::npos;
@@ -114,6 +187,8 @@ int main(int argc, char** argv) {
   // Heroine sheets get a second tile with the assembled sprites.
   for (size_t i = 0; i < files.size(); ++i)
     if (is_heroine_sheet(files[i])) { files.insert(files.begin() + i + 1, "@" + files[i]); ++i; }
+  // A mock of the title menu goes first when the whole tree is shown.
+  if (filter.empty() || filter.find("title") != std::string::npos) files.insert(files.begin(), "#title");
   const int tile = 512, label = 24, cols = 3, rows = 2, pad = 12;
   const int pw = cols * (tile + pad) + pad, ph = rows * (tile + label + pad) + pad;
   int page = 0;
@@ -131,6 +206,15 @@ int main(int argc, char** argv) {
           cairo_rectangle(cr, x + cx, y + cy, 16, 16);
           cairo_fill(cr);
         }
+      if (files[i + k] == "#title") {
+        title_mock(cr, root, x, y);
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 14);
+        cairo_move_to(cr, x, y + tile + 17);
+        cairo_show_text(cr, "title menu as laid out by the game (mock, 0.64 scale)");
+        continue;
+      }
       bool preview = files[i + k][0] == '@';
       std::string rel = preview ? files[i + k].substr(1) : files[i + k];
       std::string path = root + "/" + rel;

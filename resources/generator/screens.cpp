@@ -447,7 +447,9 @@ void unlock_pictures() {
     cairo_restore(cr);
     save_png(img, k == 0 ? "Images/zelshot1.png" : "Images/zelshot2.png", true);
   }
-  // The shot: a muzzle blast bursting in from the left with tracer lines.
+  // The shot: the blast from her gun and its tracers. The picture is laid to
+  // the right of her on the announcement, so the burst sits where her muzzle
+  // lands on screen, and a pale card sits behind the announcement's text.
   Image img(512, 512);
   img.clear(0, 0, 0, 0);
   cairo_t* cr = img.cr;
@@ -455,24 +457,22 @@ void unlock_pictures() {
   cairo_save(cr);
   cairo_rectangle(cr, 2, 2, 508, 508);
   cairo_clip(cr);
+  rounded_rect(cr, 110, 40, 390, 115, 16);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+  cairo_fill(cr);
+  const double bx = 100, by = 204;
   for (int i = 0; i < 16; ++i) {
-    double y = 330 + rng.range(-120, 120);
     cairo_set_source_rgba(cr, 1, 0.9, 0.4, rng.range(0.4, 0.9));
     cairo_set_line_width(cr, rng.range(2, 6));
-    cairo_move_to(cr, 0, 340);
-    cairo_line_to(cr, 512, y + rng.range(-40, 40));
+    cairo_move_to(cr, bx, by);
+    cairo_line_to(cr, 512, by + rng.range(-90, 90));
     cairo_stroke(cr);
   }
-  jagged_star(cr, rng, 40, 340, 60, 150, 12);
+  jagged_star(cr, rng, bx, by, 50, 120, 12);
   cairo_set_source_rgba(cr, 1, 0.55, 0.1, 0.95);
   cairo_fill(cr);
-  jagged_star(cr, rng, 40, 340, 40, 100, 10);
+  jagged_star(cr, rng, bx, by, 32, 80, 10);
   cairo_set_source_rgba(cr, 1, 0.95, 0.6, 1);
-  cairo_fill(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-  cairo_set_line_width(cr, 3);
-  rounded_rect(cr, 120, 20, 370, 130, 16);  // a pale card behind the unlock text
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
   cairo_fill(cr);
   cairo_restore(cr);
   save_png(img, "Images/shot.png", true);
