@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int kRate = 44100;
+// The game mixes at 22050 Hz, so the songs are made at that rate: nothing to
+// resample when they play.
+constexpr int kRate = 22050;
 
 double midi_hz(double m) { return 440.0 * std::pow(2.0, (m - 69) / 12.0); }
 
