@@ -155,6 +155,53 @@ static void title_mock(cairo_t* cr, const std::string& root, int x, int y) {
   cairo_restore(cr);
 }
 
+// Text set with the bitmap font the way the game prints it: one square per
+// character from its cell, sampled bilinearly without mipmaps, as GL does.
+static void font_sample(cairo_t* cr, cairo_surface_t* font, const char* text, double x, double y,
+                        double size, double spacing, double r, double g, double b) {
+  int fw = cairo_image_surface_get_width(font);
+  for (int i = 0; text[i]; ++i) {
+    int c = (unsigned char)text[i], cell = 15;
+    if (c >= '0' && c <= '9') cell = c - 48;
+    else if (c >= 'A' && c <= 'Z') cell = c - 49;
+    else if (c >= 'a' && c <= 'z') cell = c - 81;
+    else if (c >= '!' && c <= '/') cell = c + 9;
+    else if (c >= ':' && c <= '@') cell = c - 1;
+    double s = (cell % 8) * 0.125 + 0.002, t = (cell / 8) * 0.125 + 0.002;
+    double px = x + (size + spacing + 1.0) * i;
+    cairo_save(cr);
+    cairo_rectangle(cr, px, y, size, size);
+    cairo_clip(cr);
+    cairo_translate(cr, px, y);
+    cairo_scale(cr, size / (0.12 * fw), size / (0.12 * fw));
+    cairo_translate(cr, -s * fw, -t * fw);
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(font);
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_mask(cr, pat);
+    cairo_pattern_destroy(pat);
+    cairo_restore(cr);
+  }
+}
+
+static void font_preview(cairo_t* cr, const std::string& root, int x, int y) {
+  SDL_Surface* s = IMG_Load((root + "/Images/font.png").c_str());
+  if (!s) return;
+  cairo_surface_t* font = to_cairo(s);
+  SDL_FreeSurface(s);
+  cairo_set_source_rgb(cr, 0.05, 0.05, 0.06);
+  cairo_rectangle(cr, x, y, 512, 512);
+  cairo_fill(cr);
+  font_sample(cr, font, "QUORVATH", x + 6, y + 10, 60, -2, 1, 0.9, 0);
+  font_sample(cr, font, "shoot every", x + 6, y + 80, 44, 0, 1, 0.1, 0.1);
+  font_sample(cr, font, "SCORE 0123456789", x + 6, y + 140, 30, -3, 0, 1, 0);
+  font_sample(cr, font, "Hit ESC to quit - Sound: 11 !?.,:;<=>@#$%&*()+/'\"", x + 6, y + 185, 16, -1, 1, 1, 1);
+  font_sample(cr, font, "  PAUSED  wave 1-1  GAME OVER", x + 6, y + 215, 16, -1, 0, 1, 0);
+  font_sample(cr, font, "You have unlocked: Zel-o-tron", x + 6, y + 245, 20, -5, 1, 1, 1);
+  font_sample(cr, font, "ZEL", x + 6, y + 300, 140, 0, 1, 0, 0);
+  cairo_surface_destroy(font);
+}
+
 static bool is_heroine_sheet(const std::string& f) {
   return f.find("zel.png") != std::string::npos || f.find("saiyan.png") != std::string::npos ||
          f.find("marine.png") != std::string::npos;
@@ -187,7 +234,8 @@ int main(int argc, char** argv) {
   // Heroine sheets get a second tile with the assembled sprites.
   for (size_t i = 0; i < files.size(); ++i)
     if (is_heroine_sheet(files[i])) { files.insert(files.begin() + i + 1, "@" + files[i]); ++i; }
-  // A mock of the title menu goes first when the whole tree is shown.
+  // Mocks of the title menu and of printed text go first.
+  if (filter.empty() || filter.find("font") != std::string::npos) files.insert(files.begin(), "#font");
   if (filter.empty() || filter.find("title") != std::string::npos) files.insert(files.begin(), "#title");
   const int tile = 512, label = 24, cols = 3, rows = 2, pad = 12;
   const int pw = cols * (tile + pad) + pad, ph = rows * (tile + label + pad) + pad;
@@ -206,6 +254,15 @@ int main(int argc, char** argv) {
           cairo_rectangle(cr, x + cx, y + cy, 16, 16);
           cairo_fill(cr);
         }
+      if (files[i + k] == "#font") {
+        font_preview(cr, root, x, y);
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 14);
+        cairo_move_to(cr, x, y + tile + 17);
+        cairo_show_text(cr, "font.png printed as the game prints it (16 to 140 px)");
+        continue;
+      }
       if (files[i + k] == "#title") {
         title_mock(cr, root, x, y);
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);

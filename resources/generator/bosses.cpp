@@ -148,8 +148,11 @@ std::vector<BossLook> looks() {
   k.pod = Col(0.95, 0.78, 0.1); k.pod_trim = Col(0.2, 0.2, 0.2); k.glow = Col(1.0, 0.7, 0.2); k.seed = 21;
   k.dress = [H, B](Figure& f, const Joints& j) {
     double R = j.head_r;
-    f.ball(head_point(j, 0, -0.05 * R, 0.38 * R), R * 0.98, Col(1, 0.88, 0.2), H, -0.001);
-    f.cone(head_point(j, 0, 0.1 * R, 0.28 * R), head_point(j, 0, 0.1 * R, 0.35 * R), R * 1.3, R * 1.25,
+    f.cone(head_point(j, 0, -0.05 * R, 0.38 * R), head_point(j, 0, -0.05 * R, 0.85 * R), R * 1.02, R * 0.78,
+           Col(1, 0.88, 0.2), H, -0.001);
+    f.cone(head_point(j, 0, -0.05 * R, 0.85 * R), head_point(j, 0, -0.05 * R, 1.1 * R), R * 0.78, R * 0.3,
+           Col(1, 0.88, 0.2), H, -0.0012);
+    f.cone(head_point(j, 0, 0.12 * R, 0.32 * R), head_point(j, 0, 0.12 * R, 0.4 * R), R * 1.3, R * 1.25,
            Col(0.95, 0.8, 0.15), H, 0.0);
     // Hazard stripes slanting round the pod.
     for (int i = 0; i < 10; ++i) {

@@ -108,8 +108,12 @@ void zombie_sheet(const Look& k) {
 // Head-wear helpers, in the head's frame.
 void hard_hat(Figure& f, const Joints& j, Col c) {
   double R = j.head_r;
-  f.ball(head_point(j, 0, -0.05 * R, 0.35 * R), R * 1.0, c, kGroupHead | kGroupTorso, -0.001);
-  f.cone(head_point(j, 0, 0.1 * R, 0.25 * R), head_point(j, 0, 0.1 * R, 0.32 * R), R * 1.35, R * 1.3, c * 0.9,
+  // A dome built from two cones so it sits on the crown and leaves the face.
+  f.cone(head_point(j, 0, -0.05 * R, 0.35 * R), head_point(j, 0, -0.05 * R, 0.85 * R), R * 1.02, R * 0.78, c,
+         kGroupHead | kGroupTorso, -0.001);
+  f.cone(head_point(j, 0, -0.05 * R, 0.85 * R), head_point(j, 0, -0.05 * R, 1.12 * R), R * 0.78, R * 0.3, c,
+         kGroupHead | kGroupTorso, -0.0012);
+  f.cone(head_point(j, 0, 0.12 * R, 0.3 * R), head_point(j, 0, 0.12 * R, 0.38 * R), R * 1.35, R * 1.3, c * 0.9,
          kGroupHead | kGroupTorso, 0.0);
 }
 
@@ -125,8 +129,6 @@ std::vector<Look> looks() {
   k.dress = [B](Figure& f, const Joints& j) {
     Col vest(1.0, 0.78, 0.4);
     f.capsule(j.waist + V3(0, 0.01, 0), j.chest + V3(0, 0.01, 0), 0.08, 0.094, vest, B, -0.002);
-    f.stroke(j.waist + V3(-0.09, 0.1, 0.03), j.waist + V3(0.09, 0.1, 0.03), V3(0, 1, 0), 0.014,
-             Col(0.95, 0.95, 0.95), B, -0.02);
     hard_hat(f, j, Col(1.0, 0.9, 0.45));
   };
   v.push_back(k);
