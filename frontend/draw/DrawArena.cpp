@@ -12,6 +12,8 @@ void Gameworld::DrawArena()
 {
     float zoom = static_cast<float>(1.1 + 0.08 * std::cos(arenaZoom));
     double alpha = menu::Min(arenaFadeIn, 0.4 + 0.1 * std::cos(arenaCosFade));
+    if (alpha <= 0.0)
+        return; // not faded in yet
 
     menu::BindTexture(kTexArena);
     glPushMatrix();

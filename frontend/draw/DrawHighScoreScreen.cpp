@@ -37,10 +37,9 @@ void DrawHighScoreScreen(Gameworld& game)
     int entryRow = -1;
     if (naming)
         entryRow = (survival ? game.survivalHighScores : game.highScores)->GetBufferPlace();
-    // The stored list index could be anything a settings file held.
+    // Kept inside the five lists, whatever a settings file held.
     int list = game.displayHighScore;
-    if (list < 0 || list >= kNumHighScoreLists)
-        list = 1;
+    list = list < 0 ? 0 : list < kNumHighScoreLists ? list : kNumHighScoreLists - 1;
 
     game.DrawArena();
     Black();

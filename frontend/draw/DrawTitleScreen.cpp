@@ -71,7 +71,7 @@ void DrawTitleScreen(Gameworld& game)
         White();
         BindTexture(kTexZelSplash);
         Heroine(b, 1.0f);
-        if (c >= 0.0) {
+        if (c >= 0.0 && c < 0.5) { // the flash, until it has faded out
             White(static_cast<float>(1.0 - 2.0 * c));
             BindTexture(kTexZelFlashSplash);
             Heroine(b, 2.0f);

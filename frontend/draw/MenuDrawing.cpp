@@ -53,9 +53,11 @@ void FullScreen(float z)
 
 void FadeIn(float red, float green, float blue, double t, float z)
 {
-    Unbind();
+    float alpha = static_cast<float>(1.0 - 2.0 * Min(t, 0.5));
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(red, green, blue, static_cast<float>(1.0 - 2.0 * Min(t, 0.5)));
+    if (alpha <= 0.0f)
+        return; // over: spare the fill of an invisible screenful
+    glColor4f(red, green, blue, alpha);
     FullScreen(z);
 }
 

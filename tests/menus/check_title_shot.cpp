@@ -71,8 +71,9 @@ int main(int argc, char** argv)
     int hovered = std::atoi(argv[2]);
     bool ok = true;
 
-    // Right of the title band nothing is drawn but the faint backdrop:
-    // the clear colour (1, 0.9, 0).
+    // Right of the title band nothing is drawn but the backdrop, a black
+    // silhouette still nearly transparent: the clear colour (1, 0.9, 0),
+    // a little darker at most.
     long sum[3] = {0, 0, 0};
     int samples = 0;
     for (int y = 250; y < 350; ++y) {
@@ -84,7 +85,8 @@ int main(int argc, char** argv)
     }
     int mean[3] = {static_cast<int>(sum[0] / samples), static_cast<int>(sum[1] / samples),
                    static_cast<int>(sum[2] / samples)};
-    if (mean[0] < 235 || mean[1] < 205 || mean[1] > 240 || mean[2] > 25) {
+    double greenToRed = mean[0] > 0 ? static_cast<double>(mean[1]) / mean[0] : 0.0;
+    if (mean[0] < 215 || greenToRed < 0.86 || greenToRed > 0.94 || mean[2] > 25) {
         std::printf("background is (%d, %d, %d), not yellow\n", mean[0], mean[1], mean[2]);
         ok = false;
     }
