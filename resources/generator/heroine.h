@@ -7,5 +7,5 @@ constexpr int kPortraitCostume = 8;
 
 // Draws costume `index` (0 = the dark-shades outfit) in a pose, as
 // one whole figure. With `white` every part is flat white (the title flash).
-void draw_heroine_picture(cairo_t* cr, int index, const Pose& pose, double facing, double scale,
-                          double ox, double oy, bool white, double outline_w = 0.008);
+void draw_heroine_picture(cairo_t* cr, int index, const Pose& pose, double facing, double scale, double ox,
+                          double oy, bool white, double outline_w = 0.008);

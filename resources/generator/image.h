@@ -5,22 +5,22 @@
 
 // A square or rectangular ARGB canvas with a cairo context on it.
 struct Image {
-  int w, h;
-  cairo_surface_t* surf;
-  cairo_t* cr;
-  Image(int width, int height);
-  ~Image();
-  Image(const Image&) = delete;
-  Image& operator=(const Image&) = delete;
+    int w, h;
+    cairo_surface_t* surf;
+    cairo_t* cr;
+    Image(int width, int height);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
 
-  unsigned char* data();  // premultiplied BGRA as cairo keeps it
-  int stride() const;
-  void flush();
-  void mark_dirty();
-  // Fill the whole canvas with one colour (alpha included).
-  void clear(double r, double g, double b, double a = 1.0);
-  // Flip the pixel rows top to bottom (walls are stored foot-first).
-  void flip_vertical();
+    unsigned char* data(); // premultiplied BGRA as cairo keeps it
+    int stride() const;
+    void flush();
+    void mark_dirty();
+    // Fill the whole canvas with one colour (alpha included).
+    void clear(double r, double g, double b, double a = 1.0);
+    // Flip the pixel rows top to bottom (walls are stored foot-first).
+    void flip_vertical();
 };
 
 // Every writer creates the folders it needs. PNGs keep alpha only when asked.
