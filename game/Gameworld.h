@@ -209,6 +209,10 @@ private:
     // One pass of the front end's per-state update, for a step of deltaT.
     void UpdateApplicationState(double deltaT);
     void BuildMenus();
+    // Gore: a base velocity flung sideways at random, and one of the two
+    // splat sounds.
+    Vector3 ScatterVelocity(Vector3 base);
+    void PlaySplat();
 };
 
 #endif

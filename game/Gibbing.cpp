@@ -1,0 +1,157 @@
+#include "game/Gameworld.h"
+
+#include "engine/Randomizer.h"
+#include "engine/ResourceTables.h"
+#include "engine/SoundMgr.h"
+
+namespace {
+const int kBodyParts = 6;
+const int kZombieSplatters = 6;
+const int kBigSplatters = 50;
+
+const float kExploderBlastRadius = 0.65f;
+const float kBossBlastRadius = 1.0f;
+// Chain pushes grow with the squared distance measured against the
+// exploder's reach, for the boss's wider blast too.
+const float kPushReachSquared = 0.4225f;
+const float kPushScale = 10.0f;
+
+// The stage's boss theme, silenced when the boss blows up.
+const int kBossSounds[kNumLevels] = {kSndConstructBoss, kSndBiohazardBoss, kSndWonderlandBoss,
+                                     kSndGameGridBoss,  kSndDojoBoss,      kSndSnowyBoss};
+
+float FlatDistanceSquared(Vector3 a, Vector3 b)
+{
+    float dx = a.x - b.x;
+    float dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+// Flings a piece sideways at up to twice the base speed either way.
+Vector3 Gameworld::ScatterVelocity(Vector3 base)
+{
+    base.x *= (rand->Rand(100) - 50) / 25.0f;
+    base.y *= (rand->Rand(100) - 50) / 25.0f;
+    return base;
+}
+
+// One of the two splats. Rand(2) answers 2 once in 2^31 draws, which would
+// be the siren.
+void Gameworld::PlaySplat()
+{
+    int splat = kSndSplat + rand->Rand(2);
+    sounds->PlaySound(splat > kSndSplat2 ? kSndSplat2 : splat);
+}
+
+void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
+{
+    bool boss = whichEnemy.IsVask();
+    Vector3 where = whichEnemy.GetPosition();
+    Vector3 fling = whichEnemy.GetVelocity();
+    Gib piece;
+
+    for (int part = kGibHead; part < kBodyParts; ++part) {
+        if (rand->Rand(100) > gibPercentage)
+            continue;
+        // Position and velocity first: the type sets the height and the
+        // upward speed.
+        piece.SetPosition(where);
+        piece.SetVelocity(ScatterVelocity(fling));
+        piece.SetGibType(part, flameGibs, boss);
+        piece.SetGibColor(whichEnemy.GetEnemyColor());
+        zombieGiblets.add(piece);
+    }
+
+    piece.SetGibColor(0);
+    int splatters = boss ? kBigSplatters : kZombieSplatters;
+    for (int i = 0; i < splatters; ++i) {
+        piece.SetPosition(where);
+        Vector3 velocity = ScatterVelocity(fling);
+        piece.SetVelocity(boss ? velocity * 2.5f : velocity);
+        piece.SetGibType(kGibSplatter, flameGibs, boss);
+        zombieGiblets.add(piece);
+    }
+
+    bool exploder = whichEnemy.GetEnemyColor() == kZombieExploder;
+    bool bossBlast = whichEnemy.GetState() == kVaskDying;
+    if (!exploder && !bossBlast)
+        return;
+
+    sounds->PlaySound(kSndExplode);
+    Grenade blast;
+    blast.SetPosition(where);
+    blast.SetState(kGrenadeBigBlast);
+    playerGrenades.add(blast);
+
+    float radius = exploder ? kExploderBlastRadius : kBossBlastRadius;
+    Decal scorch;
+    scorch.SetType(kDecalBlast);
+    scorch.SetSize(radius);
+    scorch.SetPosition(where);
+    decalList.add(scorch);
+
+    if (exploder) {
+        if (FlatDistanceSquared(playerOne.GetPosition(), where) <= radius * radius &&
+            playerOne.GetState() == kPlayerNormal) {
+            playerOne.Die();
+            GibPlayer();
+        }
+    } else {
+        // The boss's death never harms the heroine.
+        vaskDead = true;
+        sounds->KillSound(kBossSounds[theRoom.GetLevel() % kNumLevels]);
+    }
+
+    // The blast takes every zombie in reach with it, except other exploders,
+    // which keep walking. This walk moves the list's own cursor: callers
+    // walking enemies save and load around the call.
+    int kills = 0;
+    enemies.start();
+    while (enemies.next()) {
+        Enemy* victim = enemies.get();
+        Vector3 away = victim->GetPosition() - where;
+        away.z = 0.0f;
+        float reach = away.x * away.x + away.y * away.y;
+        if (reach > radius * radius || !victim->IsAlive() ||
+            victim->GetEnemyColor() == kZombieExploder || !victim->IsZombie())
+            continue;
+
+        // Harder the farther out; nothing for one on the blast point.
+        Vector3 push = away;
+        push.Normalize();
+        victim->SetVelocity(push * (kPushScale * (reach / kPushReachSquared)));
+        victim->Kill();
+        GibEnemy(*victim, 50, false);
+        if (gameState != kStateGameOver)
+            playerOne.AwardPoints(victim->GetPointValue() * playerOne.GetCarnageMultiplier());
+        CheckForPowerup(victim->GetPosition(), victim->GetVelocity());
+
+        kills += 1;
+        if (kills == 1 || kills % 10 == 0)
+            PlaySplat();
+    }
+    playerOne.AwardCarnage(kills * 0.5);
+}
+
+void Gameworld::GibPlayer()
+{
+    sounds->PlaySound(kSndSplat);
+    Vector3 where = playerOne.GetPosition();
+    // Her gore is drawn untinted: a fresh gib's colour is 0.
+    Gib piece;
+
+    for (int part = kGibHead; part < kBodyParts; ++part) {
+        piece.SetPosition(where);
+        piece.SetVelocity(ScatterVelocity(Vector3(1, 1, 3)));
+        piece.SetGibType(part, false, false);
+        playerGiblets.add(piece);
+    }
+    for (int i = 0; i < kBigSplatters; ++i) {
+        piece.SetPosition(where);
+        piece.SetVelocity(ScatterVelocity(Vector3(4, 4, 3)));
+        piece.SetGibType(kGibSplatter, false, false);
+        piece.SetLifeTime(1.0);
+        playerGiblets.add(piece);
+    }
+}

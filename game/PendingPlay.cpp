@@ -1,0 +1,3 @@
+#include "game/Gameworld.h"
+
+void Gameworld::CheckForPowerup(Vector3, Vector3) {} // pending
