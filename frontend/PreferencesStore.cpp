@@ -190,10 +190,11 @@ bool PreferencesStore::IsPropertyList(const std::string& text)
 
 std::string PreferencesStore::ToXml() const
 {
-    PreferencesStore empty;
+    if (!dict)
+        return PreferencesStore().ToXml();
     char* xml = nullptr;
     uint32_t length = 0;
-    plist_to_xml(dict ? dict : empty.dict, &xml, &length);
+    plist_to_xml(dict, &xml, &length);
     std::string text = xml ? std::string(xml, length) : std::string();
     if (xml)
         plist_to_xml_free(xml);
