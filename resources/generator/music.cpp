@@ -91,6 +91,25 @@ void pad(Loop& L, double start, double len, const std::vector<int>& notes, doubl
     }
 }
 
+// A choir: buzzing voices with vibrato through "ah" and "oh" formants that
+// slowly trade places, a few cents apart so they sound like many singers.
+void choir(Loop& L, double start, double len, int note, double gain, double pan)
+{
+    double f = midi_hz(note);
+    for (int v = 0; v < 3; ++v) {
+        Osc a, vib;
+        Formant fm;
+        double det = 1 + (v - 1) * 0.004, rate = 4.6 + v * 0.7;
+        L.note(start, len + 1.2, pan + (v - 1) * 0.2, [=](double t) mutable {
+            double fv = f * det * (1 + 0.006 * vib.sine(rate, kRate));
+            double x = a.saw(fv, kRate);
+            double k = 0.5 + 0.5 * std::sin(t * 0.8 + v);
+            double y = fm.process(x, 700 - 250 * k, 1150 - 350 * k, 2600, 6, kRate);
+            return y * env_adsr(t, 0.9, 0.4, 0.85, len, 1.1) * gain;
+        });
+    }
+}
+
 // Tubular bell from two FM pairs.
 void bell(Loop& L, double start, int note, double gain, double pan)
 {
@@ -148,6 +167,8 @@ void requiem()
     for (int b = 0; b < bars; ++b) {
         double t0 = b * 4 * beat;
         pad(L, t0, 4 * beat, prog[b].notes, 0.11);
+        // The choir sings the chord's top in the first phrase and its middle under the bells.
+        choir(L, t0, 4 * beat, prog[b].notes[b < 8 ? 2 : 1], 0.05, 0.0);
         strings_bass(L, t0, 4 * beat, prog[b].root, 0.35);
         timpani(L, t0, prog[b].root + 12, 0.45);
         if (b % 2 == 1) timpani(L, t0 + 3 * beat, prog[b].root + 12, 0.25);
