@@ -82,8 +82,14 @@ Figure build_zombie(const Look& k, const Pose& pose)
     }
     add_arm(f, j.shoulder_l, j.elbow_l, j.hand_l, k.sleeve, k.skin, k.hands, 0.035, 0.028, B);
     add_arm(f, j.shoulder_r, j.elbow_r, j.hand_r, k.sleeve, k.skin, k.hands, 0.035, 0.028, B);
-    // A dark wound on the shirt.
-    f.mark(j.chest + V3(0.03, 0.085, -0.04), V3(0, 1, 0), 0.018, Col(0.55, 0.3, 0.3), B, -0.01);
+    // Old wounds: stains on the shirt and trousers, a bitten arm. Kept dull
+    // so they do not fight the game's tints.
+    Col stain(0.58, 0.32, 0.32);
+    f.mark(j.chest + V3(0.03, 0.085, -0.04), V3(0, 1, 0), 0.02, stain, B, -0.01);
+    f.mark(j.waist + V3(-0.04, 0.07, 0.0), V3(0, 1, 0), 0.014, stain, B, -0.01);
+    f.mark(j.chest + V3(-0.02, -0.09, 0.0), V3(0, -1, 0), 0.022, stain, B, -0.01);
+    f.mark((j.knee_r + j.hip_r) * 0.5 + V3(0, 0.045, 0), V3(0, 1, 0), 0.014, stain, B, -0.01);
+    f.ball((j.elbow_l + j.hand_l) * 0.5, 0.02, Col(0.62, 0.35, 0.33), B, -0.004);
     if (k.dress) k.dress(f, j);
     return f;
 }
