@@ -510,12 +510,15 @@ TEST_F(MenuEvents, EveryPlayEntryRunsAGameAndComesBackToTheScores)
         Fresh();
         headless::SetFrameMilliseconds(10);
         headless::SetFrameLimit(5000);
+        const int played[] = {kStateNewGame, kStateSurvival, kStatePractice};
         bool clicked = false;
         std::vector<int> states;
         headless::SetFrameHook([&](Gameworld& g) {
             if (states.empty() || states.back() != g.gameState)
                 states.push_back(g.gameState);
-            if (g.gameState == kStateWarning) {
+            if (g.gameState == played[entry]) {
+                g.Quit(); // a frame of play: ending it here still goes through the scores
+            } else if (g.gameState == kStateWarning) {
                 g.gameState = kStateTitleMenu;
                 g.titleAnimationTimer = 3.0;
             } else if (g.gameState == kStateTitleMenu && !clicked) {
@@ -526,7 +529,6 @@ TEST_F(MenuEvents, EveryPlayEntryRunsAGameAndComesBackToTheScores)
             }
         });
         game->ApplicationLoop();
-        const int played[] = {kStateNewGame, kStateSurvival, kStatePractice};
         EXPECT_EQ(game->scoreType, played[entry]);
         ASSERT_GE(states.size(), 3u);
         EXPECT_EQ(states.back(), kStateHiscores);
