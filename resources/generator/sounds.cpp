@@ -335,14 +335,15 @@ void world()
                  }),
              0.05);
     }
-    { // whoosh: swelling swept noise
+    { // whoosh: swept noise; short, since a flying grenade plays it every quarter second
         Noise n(303);
         SVF bp;
+        const double len = 0.3;
         save("Sounds/whoosh.wav",
-             gen(0.45,
+             gen(len,
                  [&](double t) {
-                     double f = 400 + 1800 * std::sin(kPi * t / 0.45);
-                     return bp.bp(n(), f, 2) * std::sin(kPi * t / 0.45) * 1.5;
+                     double k = std::sin(kPi * t / len);
+                     return bp.bp(n(), 500 + 1800 * k, 2) * k * 1.5;
                  }),
              0.03);
     }
