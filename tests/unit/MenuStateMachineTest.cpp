@@ -516,7 +516,7 @@ TEST_F(MenuEvents, EveryPlayEntryRunsAGameAndComesBackToTheScores)
         headless::SetFrameHook([&](Gameworld& g) {
             if (states.empty() || states.back() != g.gameState)
                 states.push_back(g.gameState);
-            if (g.gameState == played[entry]) {
+            if (!g.gameOver) {
                 g.Quit(); // a frame of play: ending it here still goes through the scores
             } else if (g.gameState == kStateWarning) {
                 g.gameState = kStateTitleMenu;
