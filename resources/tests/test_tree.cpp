@@ -274,6 +274,43 @@ TEST_F(Tree, AdditiveSheetsSitOnBlackAndOpaquePicturesAreOpaque)
     }
 }
 
+// The laser strip wraps top to bottom and its sides meet the sheet's edge and
+// the cap column: both side columns must add nothing.
+TEST_F(Tree, LaserStripFadesToBlackAtItsSides)
+{
+    Surface s = load("Images/bullets.jpg");
+    ASSERT_TRUE(s);
+    SDL_LockSurface(s.get());
+    int right = s->w / 2 - 1, lit_core = 0, bright_edge = 0;
+    for (int y = 0; y < s->h; ++y) {
+        bright_edge +=
+            !empty(pixel(s.get(), 0, y), Blend::Additive) + !empty(pixel(s.get(), right, y), Blend::Additive);
+        lit_core += pixel(s.get(), s->w / 4, y).r > 128;
+    }
+    SDL_UnlockSurface(s.get());
+    EXPECT_EQ(bright_edge, 0);
+    EXPECT_EQ(lit_core, s->h) << "the beam's core runs the whole height";
+}
+
+// Each pick-up blinks between two pictures of itself.
+TEST_F(Tree, PickupsBlinkBetweenTwoDifferentPictures)
+{
+    Surface s = load("Images/powerups.png");
+    ASSERT_TRUE(s);
+    SDL_LockSurface(s.get());
+    int cw = s->w / 8, ch = s->h / 8;
+    for (int t = 0; t < 8; ++t) {
+        double diff = 0;
+        for (int y = 0; y < ch; ++y)
+            for (int x = t * cw; x < (t + 1) * cw; ++x) {
+                Px a = pixel(s.get(), x, y), b = pixel(s.get(), x, y + ch);
+                diff += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+            }
+        EXPECT_GT(diff / (cw * ch), 20.0) << "pick-up " << t + 1 << " barely changes when it blinks";
+    }
+    SDL_UnlockSurface(s.get());
+}
+
 TEST_F(Tree, TheFlashIsTheHeroinesWhiteSilhouette)
 {
     Surface a = load("Images/zelsplash.png"), b = load("Images/zelflashsplash.png");
