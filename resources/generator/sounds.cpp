@@ -55,7 +55,7 @@ Buf explosion(double seconds, double size, uint64_t seed)
 }
 
 // A voiced sound through formants: growls, screams, laughs.
-struct VoiceSpec {
+struct VoiceRecipe {
     double seconds;
     std::function<double(double)> pitch; // Hz over time
     std::function<double(double)> amp;   // envelope
@@ -65,7 +65,7 @@ struct VoiceSpec {
     uint64_t seed = 1;
 };
 
-Buf voice(const VoiceSpec& s)
+Buf voice(const VoiceRecipe& s)
 {
     Osc src, am;
     Formant fm;
@@ -94,7 +94,7 @@ void vowel_ah(double, double& a, double& b, double& c)
 // Growl with a vowel glide from "oo" to "ah", a zombie's lunge.
 Buf growl(double seconds, double base, double rough, uint64_t seed, double brightness = 1.0)
 {
-    VoiceSpec s;
+    VoiceRecipe s;
     s.seconds = seconds;
     s.pitch = [=](double t) { return base * (1.15 - 0.3 * t / seconds) * (1 + 0.05 * std::sin(t * 40)); };
     s.amp = [=](double t) { return env_adsr(t, 0.05, 0.1, 0.8, seconds - 0.25, 0.25); };
@@ -113,7 +113,7 @@ Buf growl(double seconds, double base, double rough, uint64_t seed, double brigh
 // Evil laughter: "ha" syllables on a falling pitch, with a low sting below.
 Buf laugh(double seconds, double base, int syllables, uint64_t seed, double rough = 0.3)
 {
-    VoiceSpec s;
+    VoiceRecipe s;
     double syl = 0.26;
     double start = 0.8;
     s.seconds = seconds;
@@ -291,7 +291,7 @@ void blasts()
         save("Sounds/kill.wav", b, 0.05);
     }
     { // the heroine's death: a falling scream
-        VoiceSpec s;
+        VoiceRecipe s;
         s.seconds = 1.2;
         s.pitch = [](double t) { return lerp_exp(620, 260, t / 1.1) * (1 + 0.03 * std::sin(t * 38)); };
         s.amp = [](double t) { return env_adsr(t, 0.03, 0.2, 0.8, 0.85, 0.3); };
@@ -481,7 +481,7 @@ void stages()
             Buf n = gen(0.8, [&](double t) { return o.tri(f) * env_ad(t, 0.003, 0.25); });
             mix_into(b, n, samples(0.2 + i * 0.05), 0.3);
         }
-        VoiceSpec s;
+        VoiceRecipe s;
         s.seconds = 2.0;
         s.pitch = [](double t) { return 420 + 180 * std::sin(t * 3); };
         s.amp = [](double t) { return env_adsr(t, 0.05, 0.2, 0.8, 1.6, 0.4); };
@@ -522,7 +522,7 @@ void stages()
     {
         Buf b = metal_ring(7.0, 65, 541);
         mix_into(b, sting(7.5, 46.2, 0.4), 0, 0.8);
-        VoiceSpec s;
+        VoiceRecipe s;
         s.seconds = 1.6;
         s.pitch = [](double t) { return 150 - 30 * t; };
         s.amp = [](double t) { return env_adsr(t, 0.03, 0.2, 0.8, 1.2, 0.4); };
@@ -538,7 +538,7 @@ void stages()
         mix_into(b, laugh(3.5, 100, 4, 543, 0.4), samples(4.0), 1.0);
         save("Levels/1dojo/boss.wav", b, 0.8);
         // A sharp shout.
-        VoiceSpec k;
+        VoiceRecipe k;
         k.seconds = 0.5;
         k.pitch = [](double t) { return 260 - 120 * t; };
         k.amp = [](double t) { return env_ad(t, 0.01, 0.12); };
