@@ -155,9 +155,6 @@ void icon_shape(cairo_t* cr, int type)
         cairo_rectangle(cr, 30, 30, 6, 10);
         cairo_fill(cr);
         for (int i = 0; i < 3; ++i) {
-            ellipse(cr, 48 + i * 0, 14 + i * 0, 0, 0);
-        }
-        for (int i = 0; i < 3; ++i) {
             rounded_rect(cr, 46 + i * 5, 24, 3, 5, 1.5);
         }
         cairo_fill(cr);

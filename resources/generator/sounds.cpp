@@ -443,10 +443,6 @@ void interface()
 // zombie attack cry.
 void stages()
 {
-    struct Stage {
-        const char* dir;
-        int id;
-    };
     // construct
     {
         Buf b = sting(7.5, 55, 0.8);
