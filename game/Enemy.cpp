@@ -4,6 +4,7 @@
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
 #include "game/Bullet.h"
+#include "game/BulletSweep.h"
 #include "game/Facing.h"
 #include "game/GameTypes.h"
 #include "game/Room.h"
@@ -317,23 +318,7 @@ int Enemy::BulletCollision(Bullet theBullet, double deltaT)
     if (theBullet.GetLifeTime() < 0.0)
         return kBulletMissed;
 
-    // Sweeps velocity x deltaT back from where the bullet already is, a
-    // seventh of its real step: the game's hit feel rests on it.
-    Vector3 start = theBullet.GetPosition();
-    Vector3 sweep = theBullet.GetVelocity() * static_cast<float>(deltaT);
-    Vector3 end = start + sweep;
-    Vector3 closest = start;
-    double dotA = (position - start).Dot(sweep);
-    if (dotA > 0.0) {
-        double dotB = (position - end).Dot(sweep * -1.0f);
-        if (dotB <= 0.0)
-            closest = end;
-        else
-            closest = start + sweep * static_cast<float>(dotA / (dotA + dotB));
-    }
-    float dx = position.x - closest.x;
-    float dy = position.y - closest.y;
-    float distance = dx * dx + dy * dy;
+    float distance = SweepDistanceSquared(theBullet, position, deltaT);
     // A rail slug is drawn at no size; it gets a wider reach instead.
     if (theBullet.GetSize().x == 0.0f)
         distance -= 0.05f;

@@ -2,6 +2,7 @@
 
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
+#include "game/BulletSweep.h"
 
 namespace {
 const float kWalkSpeed = 3.5f;
@@ -237,25 +238,7 @@ int Player::BulletCollision(Bullet theBullet, double deltaT)
     if (playerState != kPlayerNormal)
         return 0;
 
-    // Deliberately sweeps velocity x deltaT, a seventh of the bullet's real
-    // step, back from where it already is: the game's hit feel rests on it.
-    Vector3 start = theBullet.GetPosition();
-    Vector3 sweep = theBullet.GetVelocity() * static_cast<float>(deltaT);
-    Vector3 end = start + sweep;
-
-    Vector3 nearest = start;
-    double dotA = (position - start).Dot(sweep);
-    if (dotA > 0.0) {
-        double dotB = (position - end).Dot(sweep * -1.0f);
-        if (dotB <= 0.0)
-            nearest = end;
-        else
-            nearest = start + sweep * static_cast<float>(dotA / (dotA + dotB));
-    }
-
-    float dx = position.x - nearest.x;
-    float dy = position.y - nearest.y;
-    float distance = dx * dx + dy * dy + 0.05f;
+    float distance = SweepDistanceSquared(theBullet, position, deltaT) + 0.05f;
     if (distance >= 0.0625f)
         return 0;
     Die();

@@ -516,8 +516,9 @@ TEST_F(EnemyTest, TheBossFiresOnlyInVolleysAtItsPace)
         ASSERT_GE(shots.size(), 3u);
         // Each shot re-arms the gate, which opens again at 0.01.
         for (size_t i = 1; i < shots.size(); ++i) {
-            if (shots[i] - shots[i - 1] < 1.0)
+            if (shots[i] - shots[i - 1] < 1.0) {
                 EXPECT_NEAR(shots[i] - shots[i - 1], interval - 0.01, step);
+            }
         }
     }
 
