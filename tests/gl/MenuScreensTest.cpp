@@ -1,51 +1,19 @@
-#include "engine/Randomizer.h"
-#include "engine/ResourceTables.h"
-#include "engine/SoundMgr.h"
-#include "engine/TextureMgr.h"
-#include "engine/Video.h"
 #include "frontend/GameState.h"
-#include "game/Gameworld.h"
-
-#include <GL/gl.h>
-#include <SDL/SDL.h>
-#include <gtest/gtest.h>
+#include "support/GLTest.h"
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
 // Every front-end screen drawn for real: no GL error, and the colour it
 // should have where nothing but its background shows.
-class MenuScreens : public ::testing::Test {
+class MenuScreens : public GLTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        rand = std::make_unique<Randomizer>(7);
-        sounds = std::make_unique<SoundMgr>();
-        textures = std::make_unique<TextureMgr>();
-        game = std::make_unique<Gameworld>();
-        SetVideoAttributes();
-        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 0, SDL_OPENGL), nullptr) << SDL_GetError();
-        setup_opengl(kScreenWidth, kScreenHeight);
-        textures->LoadGLTextures(kNumTextures, kTextureTable);
+        GLTest::SetUp();
         game->titleCamera.PositionCamera(0, 0, 3, 0, 0, 0, 0, 1, 0);
     }
-
-    void TearDown() override
-    {
-        game.reset();
-        textures.reset();
-        sounds.reset();
-        rand.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    std::unique_ptr<Randomizer> rand;
-    std::unique_ptr<SoundMgr> sounds;
-    std::unique_ptr<TextureMgr> textures;
-    std::unique_ptr<Gameworld> game;
 };
 
 TEST_F(MenuScreens, EveryScreenDrawsItsBackground)

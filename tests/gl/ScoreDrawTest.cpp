@@ -1,46 +1,14 @@
-#include "engine/Randomizer.h"
-#include "engine/ResourceTables.h"
-#include "engine/SoundMgr.h"
-#include "engine/TextureMgr.h"
-#include "engine/Video.h"
 #include "frontend/GameState.h"
-#include "game/Gameworld.h"
+#include "support/GLTest.h"
 
-#include <GL/gl.h>
-#include <SDL/SDL.h>
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
 namespace {
 
 // Numbers as the high-score lists and the head-up display draw them, read
 // back from a real frame: which columns of the digit row are lit.
-class ScoreDraw : public ::testing::Test {
+class ScoreDraw : public GLTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        rand = std::make_unique<Randomizer>(7);
-        sounds = std::make_unique<SoundMgr>();
-        textures = std::make_unique<TextureMgr>();
-        game = std::make_unique<Gameworld>();
-        SetVideoAttributes();
-        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 0, SDL_OPENGL), nullptr) << SDL_GetError();
-        setup_opengl(kScreenWidth, kScreenHeight);
-        textures->LoadGLTextures(kNumTextures, kTextureTable);
-    }
-
-    void TearDown() override
-    {
-        game.reset();
-        textures.reset();
-        sounds.reset();
-        rand.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
     // Draws one score in white on black in the menus' frame, its units
     // digit at (250, 10), and returns the lit columns of rows 10 to 42.
     std::vector<bool> LitColumns(int score, int mode)
@@ -58,18 +26,13 @@ protected:
         glColor4f(1, 1, 1, 1);
         glBindTexture(GL_TEXTURE_2D, textures->GetTexture(kTexFont));
         game->DrawScore(score, mode, Vector3(250, 10, 0));
-        glFinish();
-
-        std::vector<unsigned char> rgb(800 * 600 * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        Frame frame = ReadFrame();
         std::vector<bool> lit(800, false);
-        for (int y = 10; y < 42; ++y) {
-            int row = 599 - y; // GL rows run from the bottom
+        for (int y = 10; y < 42; ++y)
             for (int x = 0; x < 800; ++x)
-                lit[x] = lit[x] || rgb[(row * 800 + x) * 3] > 128;
-        }
+                lit[x] = lit[x] || frame.At(x, y)[0] > 128;
         return lit;
     }
 
@@ -80,11 +43,6 @@ protected:
                 return true;
         return false;
     }
-
-    std::unique_ptr<Randomizer> rand;
-    std::unique_ptr<SoundMgr> sounds;
-    std::unique_ptr<TextureMgr> textures;
-    std::unique_ptr<Gameworld> game;
 };
 
 TEST_F(ScoreDraw, DigitsRunLeftwardFromTheUnitsWithoutLeadingZeros)

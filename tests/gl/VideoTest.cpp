@@ -1,59 +1,20 @@
-#include "engine/Randomizer.h"
-#include "engine/ResourceTables.h"
-#include "engine/SoundMgr.h"
-#include "engine/TextureMgr.h"
-#include "engine/Video.h"
-#include "game/Gameworld.h"
-
-#include <GL/gl.h>
-#include <SDL/SDL.h>
-#include <gtest/gtest.h>
+#include "support/GLTest.h"
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
-// A real window and context, set up the way start-up does it.
-class Video : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        rand = std::make_unique<Randomizer>(7);
-        sounds = std::make_unique<SoundMgr>();
-        textures = std::make_unique<TextureMgr>();
-        game = std::make_unique<Gameworld>();
-        SetVideoAttributes();
-        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 0, SDL_OPENGL | SDL_RESIZABLE), nullptr)
-            << SDL_GetError();
-        setup_opengl(kScreenWidth, kScreenHeight);
-        textures->LoadGLTextures(kNumTextures, kTextureTable);
-    }
+using Video = GLTest;
 
-    void TearDown() override
-    {
-        game.reset();
-        textures.reset();
-        sounds.reset();
-        rand.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+void ExpectEveryTextureValid()
+{
+    const TextureMgr* textures = TextureMgr::GetSingletonPtr();
+    for (int id = 0; id < kNumTextures; ++id) {
+        GLuint name = textures->GetTexture(id);
+        ASSERT_NE(name, 0u) << kTextureTable[id];
+        EXPECT_EQ(glIsTexture(name), GL_TRUE) << kTextureTable[id];
     }
-
-    void ExpectEveryTextureValid()
-    {
-        for (int id = 0; id < kNumTextures; ++id) {
-            GLuint name = textures->GetTexture(id);
-            ASSERT_NE(name, 0u) << kTextureTable[id];
-            EXPECT_EQ(glIsTexture(name), GL_TRUE) << kTextureTable[id];
-        }
-    }
-
-    std::unique_ptr<Randomizer> rand;
-    std::unique_ptr<SoundMgr> sounds;
-    std::unique_ptr<TextureMgr> textures;
-    std::unique_ptr<Gameworld> game;
-};
+}
 
 TEST_F(Video, TwoSwitchesReturnToAWindowWithEveryTexture)
 {

@@ -1,0 +1,122 @@
+#ifndef QUORVATH_GL_TEST_H
+#define QUORVATH_GL_TEST_H
+
+#include "engine/Camera.h"
+#include "engine/Randomizer.h"
+#include "engine/ResourceTables.h"
+#include "engine/SoundMgr.h"
+#include "engine/TextureMgr.h"
+#include "engine/Video.h"
+#include "game/Gameworld.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A real window and GL context set up the way start-up does it, the
+// services, the textures from the build's resource tree, and a game object.
+class GLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        rand = std::make_unique<Randomizer>(7);
+        sounds = std::make_unique<SoundMgr>();
+        textures = std::make_unique<TextureMgr>();
+        game = std::make_unique<Gameworld>();
+        SetVideoAttributes();
+        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 0, SDL_OPENGL | SDL_RESIZABLE), nullptr)
+            << SDL_GetError();
+        setup_opengl(kScreenWidth, kScreenHeight);
+        textures->LoadGLTextures(kNumTextures, kTextureTable);
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        textures.reset();
+        sounds.reset();
+        rand.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    std::unique_ptr<Randomizer> rand;
+    std::unique_ptr<SoundMgr> sounds;
+    std::unique_ptr<TextureMgr> textures;
+    std::unique_ptr<Gameworld> game;
+};
+
+// The colour buffer, read back with its rows top first.
+struct Frame {
+    int width = kScreenWidth;
+    int height = kScreenHeight;
+    std::vector<unsigned char> rgb;
+
+    const unsigned char* At(int x, int y) const { return &rgb[(y * width + x) * 3]; }
+
+    // Mean colour of a square patch around a pixel.
+    void Mean(int cx, int cy, int half, double out[3]) const
+    {
+        out[0] = out[1] = out[2] = 0.0;
+        int count = 0;
+        for (int y = cy - half; y <= cy + half; ++y)
+            for (int x = cx - half; x <= cx + half; ++x, ++count)
+                for (int c = 0; c < 3; ++c)
+                    out[c] += At(x, y)[c];
+        for (int c = 0; c < 3; ++c)
+            out[c] /= count;
+    }
+};
+
+inline Frame ReadFrame()
+{
+    glFinish();
+    Frame frame;
+    std::vector<unsigned char> bottomUp(frame.width * frame.height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgb.resize(bottomUp.size());
+    for (int y = 0; y < frame.height; ++y)
+        std::copy_n(&bottomUp[(frame.height - 1 - y) * frame.width * 3], frame.width * 3,
+                    &frame.rgb[y * frame.width * 3]);
+    return frame;
+}
+
+// Saves a frame as <build>/<name>.bmp, for a person to look at.
+inline void SaveFrame(const Frame& frame, const std::string& name)
+{
+    std::vector<unsigned char> pixels = frame.rgb;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(pixels.data(), frame.width, frame.height, 24,
+                                                    frame.width * 3, 0x0000ff, 0x00ff00, 0xff0000, 0);
+    ASSERT_NE(surface, nullptr);
+    std::string path = std::string(QUORVATH_BUILD_DIR) + "/" + name + ".bmp";
+    EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0) << path;
+    SDL_FreeSurface(surface);
+}
+
+// The game's camera: over the arena, looking at its centre.
+inline CCamera GameCamera()
+{
+    CCamera camera;
+    camera.PositionCamera(0, -1, 3, 0, 0, 0, 0, 1, 0);
+    return camera;
+}
+
+// The projection and view the game draws its scene with.
+inline void LoadSceneMatrices(CCamera camera)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, 1.3333333333333333, 1.0, 1024.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    camera.Look();
+}
+
+#endif
