@@ -1,21 +1,10 @@
-#include "engine/Camera.h"
-#include "engine/Randomizer.h"
-#include "engine/ResourceTables.h"
-#include "engine/SoundMgr.h"
-#include "engine/TextureMgr.h"
-#include "engine/Video.h"
 #include "game/Enemy.h"
 #include "game/GameTypes.h"
 #include "game/Room.h"
-
-#include <GL/gl.h>
-#include <GL/glu.h>
-#include <SDL/SDL.h>
-#include <gtest/gtest.h>
+#include "support/GLTest.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,17 +15,11 @@ const int kZombieSheets[kNumLevels] = {kTexConstructEnemy, kTexBiohazardEnemy, k
 const int kBossSheets[kNumLevels] = {kTexConstructBoss, kTexBiohazardBoss, kTexWonderlandBoss,
                                      kTexGameGridBoss,  kTexDojoBoss,      kTexSnowyBoss};
 
-// The frame as read back, rows top first.
-struct Frame {
-    std::vector<unsigned char> rgb;
-
-    const unsigned char* At(int x, int y) const { return &rgb[(y * kScreenWidth + x) * 3]; }
-    bool Lit(int x, int y) const
-    {
-        const unsigned char* p = At(x, y);
-        return p[0] + p[1] + p[2] > 12;
-    }
-};
+bool Lit(const Frame& frame, int x, int y)
+{
+    const unsigned char* p = frame.At(x, y);
+    return p[0] + p[1] + p[2] > 12;
+}
 
 // What an enemy drew on black: how many pixels, their centre, their mean
 // and their largest colour values.
@@ -47,26 +30,12 @@ struct Ink {
     int most[3] = {0, 0, 0};
 };
 
-Frame ReadFrame()
-{
-    glFinish();
-    Frame frame;
-    std::vector<unsigned char> bottomUp(kScreenWidth * kScreenHeight * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kScreenWidth, kScreenHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    frame.rgb.resize(bottomUp.size());
-    for (int y = 0; y < kScreenHeight; ++y)
-        std::copy_n(&bottomUp[(kScreenHeight - 1 - y) * kScreenWidth * 3], kScreenWidth * 3,
-                    &frame.rgb[y * kScreenWidth * 3]);
-    return frame;
-}
-
 Ink InkOf(const Frame& frame)
 {
     Ink ink;
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x) {
-            if (!frame.Lit(x, y))
+            if (!Lit(frame, x, y))
                 continue;
             ++ink.count;
             ink.x += x;
@@ -113,17 +82,6 @@ Difference Compare(const Frame& a, const Frame& b)
 
 int Differing(const Frame& a, const Frame& b) { return Compare(a, b).count; }
 
-void SaveFrame(const Frame& frame, const std::string& name)
-{
-    std::vector<unsigned char> pixels = frame.rgb;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(pixels.data(), kScreenWidth, kScreenHeight, 24,
-                                                    kScreenWidth * 3, 0x0000ff, 0x00ff00, 0xff0000, 0);
-    ASSERT_NE(surface, nullptr);
-    std::string path = std::string(QUORVATH_BUILD_DIR) + "/" + name + ".bmp";
-    EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0) << path;
-    SDL_FreeSurface(surface);
-}
-
 // The game's camera over the centre of the arena, or a higher one for the
 // galleries.
 CCamera Camera(float height = 3.0f)
@@ -131,16 +89,6 @@ CCamera Camera(float height = 3.0f)
     CCamera camera;
     camera.PositionCamera(0, -0.15f * height / 3.0f, height, 0, 0.35f, 0, 0, 1, 0);
     return camera;
-}
-
-void LoadScene(CCamera camera)
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(60.0, 1.3333333333333333, 1.0, 1024.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    camera.Look();
 }
 
 void Clear()
@@ -152,7 +100,7 @@ void Clear()
 // Where a world point lands in the frame, rows top first.
 void ScreenPoint(CCamera camera, Vector3 world, double* x, double* y)
 {
-    LoadScene(camera);
+    LoadSceneMatrices(camera);
     GLdouble modelView[16], projection[16];
     GLint viewport[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
@@ -188,28 +136,8 @@ Enemy Boss(int sector, Vector3 where)
     return boss;
 }
 
-class EnemyDraw : public ::testing::Test {
+class EnemyDraw : public GLTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        rand = std::make_unique<Randomizer>(5);
-        sounds = std::make_unique<SoundMgr>();
-        textures = std::make_unique<TextureMgr>();
-        SetVideoAttributes();
-        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 0, SDL_OPENGL), nullptr) << SDL_GetError();
-        setup_opengl(kScreenWidth, kScreenHeight);
-        textures->LoadGLTextures(kNumTextures, kTextureTable);
-    }
-
-    void TearDown() override
-    {
-        textures.reset();
-        sounds.reset();
-        rand.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
     void Bind(int textureId) { glBindTexture(GL_TEXTURE_2D, textures->GetTexture(textureId)); }
 
     // As the scene draws them: normal blending, white, no depth test, the
@@ -217,7 +145,7 @@ protected:
     void DrawOnBlack(std::vector<Enemy> enemies, int sheet, CCamera camera = Camera())
     {
         Clear();
-        LoadScene(camera);
+        LoadSceneMatrices(camera);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DEPTH_TEST);
         glColor4f(1, 1, 1, 1);
@@ -229,9 +157,6 @@ protected:
         glEnable(GL_DEPTH_TEST);
     }
 
-    std::unique_ptr<Randomizer> rand;
-    std::unique_ptr<SoundMgr> sounds;
-    std::unique_ptr<TextureMgr> textures;
 };
 
 TEST_F(EnemyDraw, EveryStageHasAZombieForEachFacingAndFrameTintedByItsColour)
@@ -312,7 +237,7 @@ TEST_F(EnemyDraw, TheDyingAndTheUnseenDrawNothingAndATeleporterFadesIn)
 
 TEST_F(EnemyDraw, AZombieKeepsTheBlendAndTheBossLeavesItNormalBothLeaveTheMatrix)
 {
-    LoadScene(Camera());
+    LoadSceneMatrices(Camera());
     Bind(kZombieSheets[kLevelDojo]);
     GLfloat before[16], after[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, before);
@@ -443,7 +368,7 @@ TEST_F(EnemyDraw, ACrowdInEachArena)
 
         auto draw = [&](bool withEnemies) {
             Clear();
-            LoadScene(camera);
+            LoadSceneMatrices(camera);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             room.DrawLowerWalls();
             room.DrawFloor();
