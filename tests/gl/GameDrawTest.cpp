@@ -1,0 +1,463 @@
+#include "frontend/GameState.h"
+#include "support/GLTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Where two frames differ within a box: how many pixels and their bounds.
+struct Change {
+    int count = 0;
+    int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
+    double x = 0.0, y = 0.0;  // centre
+};
+
+struct Box {
+    int left, top, right, bottom;
+};
+const Box kWholeFrame = {0, 0, kScreenWidth, kScreenHeight};
+
+Change Compare(const Frame& a, const Frame& b, Box box = kWholeFrame)
+{
+    Change c;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const unsigned char* p = a.At(x, y);
+            const unsigned char* q = b.At(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30) {
+                ++c.count;
+                c.left = std::min(c.left, x);
+                c.right = std::max(c.right, x);
+                c.top = std::min(c.top, y);
+                c.bottom = std::max(c.bottom, y);
+                c.x += x;
+                c.y += y;
+            }
+        }
+    if (c.count > 0) {
+        c.x /= c.count;
+        c.y /= c.count;
+    }
+    return c;
+}
+
+double Brightness(const Frame& frame, Box box)
+{
+    double sum = 0.0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            sum += frame.At(x, y)[0] + frame.At(x, y)[1] + frame.At(x, y)[2];
+    return sum / ((box.right - box.left) * (box.bottom - box.top) * 3.0);
+}
+
+// A game in progress on the first stage: the heroine, zombies in the arena
+// and behind an open door, the boss, shots, a blast, pick-ups, gore and the
+// display.
+class GameDraw : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        StartScene();
+    }
+
+    template <typename T>
+    static void Empty(LinkedList<T>& list)
+    {
+        for (list.start(); list.next();)
+            list.remove();
+    }
+
+    void StartScene()
+    {
+        Gameworld& g = *game;
+        Empty(g.enemies);
+        Empty(g.doorEnemies[0]);
+        Empty(g.playerBullets);
+        Empty(g.playerGrenades);
+        Empty(g.powerups);
+        Empty(g.zombieGiblets);
+        Empty(g.decalList);
+        g.gameState = g.scoreType = kStateNewGame;
+        g.controlScheme = kSchemeKeyboardMouse;
+        g.largeCrossHair = 0;
+        g.theRoom.SetLevel(kLevelConstruct);
+        g.theRoom.OpenDoor(0);
+        g.theRoom.Step(1.0f);
+
+        Player& her = g.playerOne;
+        her.Reset();
+        her.Step(0.02f, Vector3(), false, false);
+        while (her.GetState() != kPlayerNormal)
+            her.Step(0.1f, Vector3(), false, false);
+        her.SetPosition(kHeroineAt);
+        her.score = 12345;
+        her.remainingLives = 3;
+        her.carnageMeter = 2.5;
+        her.grenadeTimer = 0.5;
+        g.crossHairPosition = Vector3(200, 470, 0);
+        g.crossHairRotation = 30.0;
+
+        // Where the game's camera settles over her, easing a quarter of
+        // the way each update.
+        g.camera.PositionCamera(0, -1, 3, 0, 0, 0, 0, 1, 0);
+        for (int update = 0; update < 200; ++update) {
+            Vector3 c = g.camera.Position() * 0.75f + kHeroineAt * 0.125f;
+            g.camera.PositionCamera(c.x, c.y - 0.15f, 3, c.x, c.y + 0.35f, 0, 0, 1, 0);
+        }
+
+        AddZombie(Vector3(-1.2f, 0.9f, 0), kZombieNormal);
+        AddZombie(Vector3(1.4f, -0.3f, 0), kZombieNormal);
+        AddZombie(Vector3(0.9f, 1.2f, 0), kZombieExploder);
+        Enemy boss;
+        boss.SetEnemyType(kEnemyVask, 2);
+        boss.SetPosition(Vector3(-0.2f, 1.4f, 0));
+        g.enemies.add(boss);
+        FillBuckets();
+
+        Enemy waiting;
+        waiting.SetEnemyType(kEnemyZombie, 1);
+        waiting.SetPosition(kQueuedAt);
+        g.doorEnemies[0].add(waiting);
+
+        for (int i = 0; i < 4; ++i) {
+            Bullet slug;
+            slug.SetSize(0.25, 0.05);
+            slug.SetTexturePos(Vector3(0.75f, 0.5f, 0), Vector3(1.0f, 0.53125f, 0));
+            slug.SetLifeTime(100.0);
+            slug.SetPosition(kHeroineAt + Vector3(0.25f + 0.25f * i, 0.2f + 0.2f * i, 0.25f));
+            slug.SetRotation(-51.0);
+            g.playerBullets.add(slug);
+        }
+        Grenade blast;
+        blast.SetPosition(Vector3(1.3f, 0.6f, 0));
+        blast.SetState(kGrenadeExploding);
+        blast.Step(0.3);
+        g.playerGrenades.add(blast);
+        Powerup pickup;
+        pickup.SetType(kPowerupSpread);
+        pickup.SetPosition(Vector3(-1.5f, -1.0f, 0.125f));
+        pickup.lifeTime = 3.0;
+        g.powerups.add(pickup);
+        for (int type = kGibHead; type <= kGibSplatter; ++type) {
+            Gib gib;
+            gib.SetGibType(type, false, false);
+            gib.SetPosition(Vector3(-1.0f + 0.2f * type, -1.6f, 0.0875f));
+            g.zombieGiblets.add(gib);
+        }
+        Decal splat;
+        splat.SetType(kDecalSplat);
+        splat.SetSize(0.3);
+        splat.SetPosition(Vector3(0.5f, -1.2f, 0));
+        g.decalList.add(splat);
+    }
+
+    Enemy* AddZombie(Vector3 at, int colour)
+    {
+        Enemy zombie;
+        zombie.SetEnemyType(kEnemyZombie, 1);
+        zombie.SetPosition(at);
+        zombie.SetEnemyColor(colour);
+        game->enemies.add(zombie);
+        game->enemies.start();
+        game->enemies.next();
+        return game->enemies.get();
+    }
+
+    // What the enemy pass leaves for the drawing: one slot per enemy, those
+    // further up the arena nearer the start.
+    void FillBuckets()
+    {
+        std::fill(std::begin(game->displayEnemies), std::end(game->displayEnemies), nullptr);
+        for (game->enemies.start(); game->enemies.next();) {
+            Enemy* e = game->enemies.get();
+            int slot = static_cast<int>((3.0f - e->GetPosition().y) * 500.0f);
+            while (game->displayEnemies[slot] != nullptr)
+                ++slot;
+            game->displayEnemies[slot] = e;
+        }
+    }
+
+    // Gives a sheet one plain opaque colour, so that what the display
+    // draws with it covers exactly its quads whatever the art looks like.
+    void PaintSheet(int textureId, unsigned char grey)
+    {
+        std::vector<unsigned char> texels(4 * 4 * 4, grey);
+        for (int i = 3; i < 64; i += 4)
+            texels[i] = 255;
+        glBindTexture(GL_TEXTURE_2D, textures->GetTexture(textureId));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    }
+
+    Frame Draw()
+    {
+        game->DrawGame();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        // The screen the media library draws into keeps the frame after the
+        // swap that ends DrawGame.
+        return ReadFrame();
+    }
+
+    // Where a world point lands on screen through the game camera.
+    void ScreenPoint(Vector3 world, int* x, int* y)
+    {
+        LoadSceneMatrices(game->camera);
+        GLdouble modelView[16], projection[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        GLdouble sx, sy, sz;
+        gluProject(world.x, world.y, world.z, modelView, projection, viewport, &sx, &sy, &sz);
+        *x = static_cast<int>(sx);
+        *y = kScreenHeight - 1 - static_cast<int>(sy);
+    }
+
+    // Where a point of the display's 800 x 600 frame lands on screen: the
+    // display keeps the camera's look-at, which sways it a little.
+    void DisplayPoint(float fx, float fy, int* x, int* y)
+    {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0.0, 800.0, 600.0, 0.0, 1.0, 1024.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        game->camera.Look();
+        GLdouble modelView[16], projection[16];
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        GLdouble sx, sy, sz;
+        gluProject(fx, fy, 0.0, modelView, projection, viewport, &sx, &sy, &sz);
+        *x = static_cast<int>(std::lround(sx));
+        *y = kScreenHeight - static_cast<int>(std::lround(sy));
+    }
+
+    static const Vector3 kHeroineAt;
+    static const Vector3 kQueuedAt;
+
+};
+
+const Vector3 GameDraw::kHeroineAt(-0.5f, -0.6f, 0.0f);
+const Vector3 GameDraw::kQueuedAt(0.0f, 2.75f, 0.0f);  // just behind the top door
+
+TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
+{
+    Frame frame = Draw();
+    SaveFrame(frame, "game-in-progress");
+    EXPECT_GT(Brightness(frame, kWholeFrame), 40.0);
+
+    // The heroine stands where she is.
+    game->playerOne.playerState = kPlayerDead;
+    Change her = Compare(frame, Draw());
+    game->playerOne.playerState = kPlayerNormal;
+    int x, y;
+    ScreenPoint(kHeroineAt + Vector3(0, 0, 0.2f), &x, &y);
+    EXPECT_GT(her.count, 1000);
+    EXPECT_NEAR(her.x, x, 30);
+    EXPECT_NEAR(her.y, y, 40);
+
+    // Every piece of the display sits in its own place. The camera's sway
+    // moves the display a pixel or two, hence the margins.
+    // On a dark, empty arena nothing saturates the additive display.
+    PaintSheet(kTexFont, 255);
+    PaintSheet(kTexHud, 100);
+    PaintSheet(kTexBullets, 255);
+    for (int sheet : {kTexConstructFloor, kTexConstructWall, kTexConstructDoor})
+        PaintSheet(sheet, 20);
+    struct Case {
+        const char* name;
+        std::function<void(Gameworld&)> change;
+        Box within;
+        Box expected;
+        int slack;
+    };
+    const Case cases[] = {
+        {"score digits run left from the units", [](Gameworld& g) { g.playerOne.score = 0; }, {0, 0, 340, 45},
+         {130, 10, 252, 42}, 2},
+        {"three lives", [](Gameworld& g) { g.playerOne.remainingLives = 0; }, {150, 36, 340, 80}, {217, 40, 289, 72}, 2},
+        {"grenade charge from the bottom", [](Gameworld& g) { g.playerOne.grenadeTimer = 0.0; }, {330, 0, 420, 90},
+         {343, 42, 407, 74}, 2},
+        // 60 pixels of fill per point of carnage, from x 490.
+        {"carnage fill", [](Gameworld& g) { g.playerOne.carnageMeter = 2.9; }, {480, 0, 800, 90}, {640, 10, 664, 74},
+         2},
+        // Turned 30 degrees, the crosshair's corners reach past its square's
+        // sides.
+        {"small crosshair", [](Gameworld& g) { g.controlScheme = kSchemeKeyboardOnly; }, {100, 370, 300, 570},
+         {178, 448, 222, 492}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartScene();
+        Empty(game->enemies);
+        Empty(game->playerGrenades);
+        Frame before = Draw();
+        c.change(*game);
+        Change change = Compare(before, Draw(), c.within);
+        ASSERT_GT(change.count, 50);
+        int left, top, right, bottom;
+        DisplayPoint(c.expected.left, c.expected.top, &left, &top);
+        DisplayPoint(c.expected.right, c.expected.bottom, &right, &bottom);
+        // The last covered pixel lies one short of the far edge.
+        EXPECT_NEAR(change.left, left, c.slack);
+        EXPECT_NEAR(change.right, right - 1, c.slack);
+        EXPECT_NEAR(change.top, top, c.slack);
+        EXPECT_NEAR(change.bottom, bottom - 1, c.slack);
+    }
+
+    // The large crosshair is twice as wide.
+    StartScene();
+    Frame small = Draw();
+    game->largeCrossHair = 1;
+    Frame large = Draw();
+    game->controlScheme = kSchemeKeyboardOnly;
+    Frame none = Draw();
+    Change big = Compare(large, none, {50, 320, 350, 570});
+    Change little = Compare(small, none, {50, 320, 350, 570});
+    EXPECT_NEAR(big.right - big.left, 2.0 * (little.right - little.left), 4.0);
+    EXPECT_NEAR(big.x, little.x, 1.0);
+    EXPECT_NEAR(big.y, little.y, 1.0);
+}
+
+TEST_F(GameDraw, ArenaZombiesComeFromTheBucketsFarOnesFirst)
+{
+    Frame all = Draw();
+
+    // A zombie the last update left out of the buckets is not drawn.
+    Enemy* stray = AddZombie(Vector3(-1.6f, -0.2f, 0), kZombieNormal);
+    EXPECT_EQ(Compare(all, Draw()).count, 0);
+    FillBuckets();
+    Change shown = Compare(all, Draw());
+    int x, y;
+    ScreenPoint(stray->GetPosition() + Vector3(0, 0, 0.125f), &x, &y);
+    EXPECT_GT(shown.count, 300);
+    EXPECT_NEAR(shown.x, x, 15);
+    EXPECT_NEAR(shown.y, y, 20);
+    stray->Kill();
+    stray->enemyState = kZombieDying;
+    EXPECT_EQ(Compare(all, Draw()).count, 0) << "a dying zombie in the buckets";
+
+    // Two zombies, one just in front of the other: the nearer one covers
+    // the red one further up the arena.
+    StartScene();
+    for (game->enemies.start(); game->enemies.next();)
+        game->enemies.remove();
+    Enemy* near = AddZombie(Vector3(0.3f, 0.2f, 0), kZombieNormal);
+    FillBuckets();
+    Frame nearAlone = Draw();
+    AddZombie(Vector3(0.32f, 0.3f, 0), kZombieExploder);
+    FillBuckets();
+    Frame both = Draw();
+    ScreenPoint(near->GetPosition() + Vector3(0, 0, 0.125f), &x, &y);
+    Box body = {x - 6, y - 6, x + 6, y + 6};
+    EXPECT_EQ(Compare(nearAlone, both, body).count, 0) << "the far zombie shows through";
+    // Walked the other way round, the red one would be in front.
+    std::reverse(std::begin(game->displayEnemies), std::end(game->displayEnemies));
+    EXPECT_GT(Compare(nearAlone, Draw(), body).count, 20);
+}
+
+TEST_F(GameDraw, QueuesBehindTheDoorsShowThroughAnOpenDoorButNotTheDying)
+{
+    // From high above, so that the top door shows.
+    game->camera.PositionCamera(0, -1.5f, 7.5f, 0, 0, 0, 0, 1, 0);
+    Frame withQueue = Draw();
+    SaveFrame(withQueue, "game-door-queue");
+    for (game->doorEnemies[0].start(); game->doorEnemies[0].next();)
+        game->doorEnemies[0].get()->enemyState = kZombieDying;
+    Frame dying = Draw();
+    game->doorEnemies[0].start();
+    game->doorEnemies[0].next();
+    game->doorEnemies[0].remove();
+    Frame empty = Draw();
+
+    EXPECT_EQ(Compare(dying, empty).count, 0);
+    Change queue = Compare(withQueue, empty);
+    int x, y;
+    ScreenPoint(kQueuedAt + Vector3(0, 0, 0.125f), &x, &y);
+    EXPECT_GT(queue.count, 100);
+    EXPECT_NEAR(queue.x, x, 20);
+    EXPECT_NEAR(queue.y, y, 20);
+}
+
+TEST_F(GameDraw, TheHeroineWearsTheSheetOfHerStageOrHerCostume)
+{
+    // The default heroine on the second stage of a normal game wears the
+    // same sheet as the costume of character 2, and another than character
+    // 1's; in survival she keeps the stage chosen in the menus.
+    Box her;
+    int x, y;
+    ScreenPoint(kHeroineAt + Vector3(0, 0, 0.2f), &x, &y);
+    her = {x - 30, y - 45, x + 30, y + 35};
+    auto drawAs = [&](int state, int character, int stageSelect, int level) {
+        game->gameState = game->scoreType = state;
+        game->playerSelect = character;
+        game->stageSelect = stageSelect;
+        game->theRoom.SetLevel(level);
+        return Draw();
+    };
+    Frame stage = drawAs(kStateNewGame, kCharacterDefault, 0, kLevelBiohazard);
+    EXPECT_EQ(Compare(stage, drawAs(kStateNewGame, kCharacterResidentZel, 0, kLevelBiohazard), her).count, 0);
+    EXPECT_GT(Compare(stage, drawAs(kStateNewGame, kCharacterDarkShadesZel, 0, kLevelBiohazard), her).count, 100);
+    EXPECT_EQ(Compare(stage, drawAs(kStateSurvival, kCharacterDefault, kLevelBiohazard, kLevelBiohazard), her).count,
+              0);
+    EXPECT_GT(Compare(stage, drawAs(kStateSurvival, kCharacterDefault, kLevelDojo, kLevelBiohazard), her).count, 100);
+}
+
+TEST_F(GameDraw, PauseHidesTheBannerAndTheFadeDarkensToGameOver)
+{
+    game->waveNumber = 5;
+    game->wavePosition = Vector3(60, 110, 0);
+    Frame plain = Draw();
+    game->spawnWave = true;
+    Frame banner = Draw();
+    SaveFrame(banner, "game-wave-banner");
+    Change words = Compare(plain, banner);
+    EXPECT_GT(words.count, 2000);
+
+    game->isPaused = true;
+    Frame paused = Draw();
+    SaveFrame(paused, "game-paused");
+    game->spawnWave = false;
+    EXPECT_EQ(Compare(paused, Draw()).count, 0) << "the banner shows while paused";
+    Change notice = Compare(plain, paused);
+    EXPECT_GT(notice.count, 2000);
+    EXPECT_NEAR(notice.top, 275, 6);
+    EXPECT_LE(notice.bottom, 360);
+    EXPECT_GE(notice.left, 10);
+    // Green writing.
+    double green = 0.0, red = 0.0;
+    for (int yy = notice.top; yy <= notice.bottom; ++yy)
+        for (int xx = notice.left; xx <= notice.right; ++xx) {
+            green += paused.At(xx, yy)[1] - plain.At(xx, yy)[1];
+            red += paused.At(xx, yy)[0] - plain.At(xx, yy)[0];
+        }
+    EXPECT_GT(green, 4.0 * std::fabs(red));
+    game->isPaused = false;
+
+    // The veil's strength is the fade's seconds over 2.5: a fifth of the
+    // way it takes a fifth of the light; at the end only the words show.
+    Box scene = {100, 420, 700, 560};
+    double lit = Brightness(plain, scene);
+    ASSERT_GT(lit, 10.0);
+    game->gameState = kStateGameOver;
+    game->gameOverAlpha = 0.5;
+    Frame fading = Draw();
+    EXPECT_NEAR(Brightness(fading, scene) / lit, 0.8, 0.05);
+    game->gameOverAlpha = 5.0;
+    Frame over = Draw();
+    SaveFrame(over, "game-over");
+    EXPECT_LT(Brightness(over, scene), 1.0);
+    int redText = 0;
+    for (int yy = 275; yy < 355; ++yy)
+        for (int xx = 50; xx < 780; ++xx) {
+            const unsigned char* q = over.At(xx, yy);
+            redText += q[0] > 150 && q[1] < 60 && q[2] < 60;
+        }
+    EXPECT_GT(redText, 3000);
+}
+
+} // namespace
