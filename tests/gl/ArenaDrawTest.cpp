@@ -220,33 +220,6 @@ public:
 const Vector3 Arena::kHeroineAt(-0.4f, -0.6f, 0.0f);
 const Vector3 Arena::kBlastAt(-1.1f, 0.9f, 0.0f);
 
-// The pixels that differ between two frames: how many, and their centre.
-struct Difference {
-    int count = 0;
-    double x = 0.0;
-    double y = 0.0;
-};
-
-Difference Compare(const Frame& a, const Frame& b)
-{
-    Difference d;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const unsigned char* p = a.At(x, y);
-            const unsigned char* q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) {
-                ++d.count;
-                d.x += x;
-                d.y += y;
-            }
-        }
-    if (d.count > 0) {
-        d.x /= d.count;
-        d.y /= d.count;
-    }
-    return d;
-}
-
 double Spread(const Frame& frame)
 {
     double sum = 0.0, squares = 0.0;

@@ -54,32 +54,6 @@ Ink InkOf(const Frame& frame)
     return ink;
 }
 
-// The pixels that differ between two frames: how many, and their centre.
-struct Difference {
-    int count = 0;
-    double x = 0.0, y = 0.0;
-};
-
-Difference Compare(const Frame& a, const Frame& b)
-{
-    Difference d;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const unsigned char* p = a.At(x, y);
-            const unsigned char* q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) {
-                ++d.count;
-                d.x += x;
-                d.y += y;
-            }
-        }
-    if (d.count > 0) {
-        d.x /= d.count;
-        d.y /= d.count;
-    }
-    return d;
-}
-
 int Differing(const Frame& a, const Frame& b) { return Compare(a, b).count; }
 
 // The game's camera over the centre of the arena, or a higher one for the

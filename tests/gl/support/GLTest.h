@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,33 @@ inline Frame ReadFrame()
         std::copy_n(&bottomUp[(frame.height - 1 - y) * frame.width * 3], frame.width * 3,
                     &frame.rgb[y * frame.width * 3]);
     return frame;
+}
+
+// The pixels that differ between two frames: how many, and their centre.
+struct Difference {
+    int count = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+inline Difference Compare(const Frame& a, const Frame& b)
+{
+    Difference d;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned char* p = a.At(x, y);
+            const unsigned char* q = b.At(x, y);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) {
+                ++d.count;
+                d.x += x;
+                d.y += y;
+            }
+        }
+    if (d.count > 0) {
+        d.x /= d.count;
+        d.y /= d.count;
+    }
+    return d;
 }
 
 // Saves a frame as <build>/<name>.bmp, for a person to look at.
