@@ -211,33 +211,35 @@ TEST_F(EnemyDraw, TheDyingAndTheUnseenDrawNothingAndATeleporterFadesIn)
 
 TEST_F(EnemyDraw, AZombieKeepsTheBlendAndTheBossLeavesItNormalBothLeaveTheMatrix)
 {
-    LoadSceneMatrices(Camera());
-    Bind(kZombieSheets[kLevelDojo]);
-    GLfloat before[16], after[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, before);
-    GLint source = 0, destination = 0;
-
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    Zombie(kZombieExploder, 3, 1, Vector3(0.5f, 0.5f, 0)).Draw(Camera());
-    glGetIntegerv(GL_BLEND_SRC, &source);
-    glGetIntegerv(GL_BLEND_DST, &destination);
-    EXPECT_EQ(source, GL_SRC_ALPHA);
-    EXPECT_EQ(destination, GL_ONE);
-    glGetFloatv(GL_MODELVIEW_MATRIX, after);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(after[i], before[i]) << i;
-
-    Bind(kBossSheets[kLevelDojo]);
     Enemy wreck = Boss(4, Vector3(-0.5f, 0.5f, 0));
     wreck.enemyState = kVaskDying;
-    wreck.Draw(Camera());
-    glGetIntegerv(GL_BLEND_SRC, &source);
-    glGetIntegerv(GL_BLEND_DST, &destination);
-    EXPECT_EQ(source, GL_SRC_ALPHA);
-    EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
-    glGetFloatv(GL_MODELVIEW_MATRIX, after);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(after[i], before[i]) << i;
+    struct Case {
+        Enemy enemy;
+        int sheet;
+        GLint destination;  // of the blend afterwards, from additive before
+    };
+    const Case cases[] = {
+        {Zombie(kZombieExploder, 3, 1, Vector3(0.5f, 0.5f, 0)), kZombieSheets[kLevelDojo], GL_ONE},
+        {Boss(1, Vector3(0, 0.5f, 0)), kBossSheets[kLevelDojo], GL_ONE_MINUS_SRC_ALPHA},
+        {wreck, kBossSheets[kLevelDojo], GL_ONE_MINUS_SRC_ALPHA},
+    };
+    LoadSceneMatrices(Camera());
+    GLfloat before[16], after[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, before);
+    for (Case c : cases) {
+        SCOPED_TRACE(c.enemy.GetState());
+        Bind(c.sheet);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        c.enemy.Draw(Camera());
+        GLint source = 0, destination = 0;
+        glGetIntegerv(GL_BLEND_SRC, &source);
+        glGetIntegerv(GL_BLEND_DST, &destination);
+        EXPECT_EQ(source, GL_SRC_ALPHA);
+        EXPECT_EQ(destination, c.destination);
+        glGetFloatv(GL_MODELVIEW_MATRIX, after);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(after[i], before[i]) << i;
+    }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -1,3 +1,0 @@
-#include "game/Gameworld.h"
-
-void Gameworld::CheckForPowerup(Vector3, Vector3) {} // pending
