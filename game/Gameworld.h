@@ -213,6 +213,57 @@ private:
     // splat sounds.
     Vector3 ScatterVelocity(Vector3 base);
     void PlaySplat();
+
+    // One game (game/GameLoop.cpp): its start, one update and the hand-off.
+    struct GameEnd {
+        bool gotHighScore = false;
+        int unlockedNewFeature = -1;
+    };
+    void StartGame();
+    void UpdateGame(double deltaT, GameEnd& end);
+    void MoveHeroine(double deltaT);
+    void FireWeapon(double deltaT);
+    void PlaceCamera(double deltaT);
+    void CheckOutOfLives(GameEnd& end);
+    void HandOff(const GameEnd& end);
+    // The wave and door director (game/WaveDirector.cpp).
+    int RandomDoor();
+    void StartWaveBanner();
+    void MoveWaveBanner(double deltaT);
+    void RunDoors(double deltaT);
+    void CountEnemies();
+    void DirectWaves();
+    void BeginWaveGroup();
+    void BeginBossWave();
+    void SpawnBatches(int batches);
+    void TrickleZombies(double deltaT);
+    // The combat passes and the kill award (game/Combat.cpp).
+    void AwardKill(const Enemy& victim);
+    void GibInWalk(const Enemy& victim, double gibPercentage, bool flameGibs);
+    void GibKill(const Enemy& victim, double gibPercentage, bool flameGibs);
+    void GibPass(double deltaT);
+    void StepGibs(LinkedList<Gib>& gibs, double deltaT, bool hitCamera);
+    void PickupPass(double deltaT);
+    void FadePass(double deltaT);
+    void LaserPass(double deltaT);
+    void PlayerBulletPass(double deltaT);
+    bool HitArenaEnemies(const Bullet& bullet, double deltaT);
+    bool HitQueuedEnemies(const Bullet& bullet, double deltaT);
+    void AwardBulletKill(const Enemy& victim, const Bullet& bullet, bool inArena);
+    void EnemyPass(double deltaT);
+    void FileForDrawing(Enemy* enemy);
+    void EnemyBulletPass(double deltaT);
+    // Grenade and mine blasts (game/Blasts.cpp).
+    void MineTests(Enemy& enemy);
+    void MineBlast(Enemy& enemy, const Grenade& mine, float distance2, double carnage);
+    void GrenadePass(double deltaT);
+    void GrenadeBlast(const Grenade& grenade, int& grenadeKills);
+    void MinePass(double deltaT);
+    void ExplodingMinePass(double deltaT);
+    // In-game input (game/GameInput.cpp).
+    bool* HeldControl(int control);
+    void TogglePause();
+    void AbortGame();
 };
 
 #endif
