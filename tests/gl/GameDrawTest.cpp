@@ -7,7 +7,8 @@
 
 namespace {
 
-// Where two frames differ within a box: how many pixels and their bounds.
+// Where two frames differ within a box: how many pixels, their bounds and
+// their centre.
 struct Change {
     int count = 0;
     int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
@@ -19,7 +20,7 @@ struct Box {
 };
 const Box kWholeFrame = {0, 0, kScreenWidth, kScreenHeight};
 
-Change Compare(const Frame& a, const Frame& b, Box box = kWholeFrame)
+Change ChangeWithin(const Frame& a, const Frame& b, Box box)
 {
     Change c;
     for (int y = box.top; y < box.bottom; ++y)
@@ -253,7 +254,7 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
 
     // The heroine stands where she is.
     game->playerOne.playerState = kPlayerDead;
-    Change her = Compare(frame, Draw());
+    Difference her = Compare(frame, Draw());
     game->playerOne.playerState = kPlayerNormal;
     int x, y;
     ScreenPoint(kHeroineAt + Vector3(0, 0, 0.2f), &x, &y);
@@ -279,7 +280,8 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     const Case cases[] = {
         {"score digits run left from the units", [](Gameworld& g) { g.playerOne.score = 0; }, {0, 0, 340, 45},
          {130, 10, 252, 42}, 2},
-        {"three lives", [](Gameworld& g) { g.playerOne.remainingLives = 0; }, {150, 36, 340, 80}, {217, 40, 289, 72}, 2},
+        {"three lives", [](Gameworld& g) { g.playerOne.remainingLives = 0; }, {150, 36, 340, 80},
+         {217, 40, 289, 72}, 2},
         {"grenade charge from the bottom", [](Gameworld& g) { g.playerOne.grenadeTimer = 0.0; }, {330, 0, 420, 90},
          {343, 42, 407, 74}, 2},
         // 60 pixels of fill per point of carnage, from x 490.
@@ -297,7 +299,7 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
         Empty(game->playerGrenades);
         Frame before = Draw();
         c.change(*game);
-        Change change = Compare(before, Draw(), c.within);
+        Change change = ChangeWithin(before, Draw(), c.within);
         ASSERT_GT(change.count, 50);
         int left, top, right, bottom;
         DisplayPoint(c.expected.left, c.expected.top, &left, &top);
@@ -316,8 +318,8 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     Frame large = Draw();
     game->controlScheme = kSchemeKeyboardOnly;
     Frame none = Draw();
-    Change big = Compare(large, none, {50, 320, 350, 570});
-    Change little = Compare(small, none, {50, 320, 350, 570});
+    Change big = ChangeWithin(large, none, {50, 320, 350, 570});
+    Change little = ChangeWithin(small, none, {50, 320, 350, 570});
     EXPECT_NEAR(big.right - big.left, 2.0 * (little.right - little.left), 4.0);
     EXPECT_NEAR(big.x, little.x, 1.0);
     EXPECT_NEAR(big.y, little.y, 1.0);
@@ -331,7 +333,7 @@ TEST_F(GameDraw, ArenaZombiesComeFromTheBucketsFarOnesFirst)
     Enemy* stray = AddZombie(Vector3(-1.6f, -0.2f, 0), kZombieNormal);
     EXPECT_EQ(Compare(all, Draw()).count, 0);
     FillBuckets();
-    Change shown = Compare(all, Draw());
+    Difference shown = Compare(all, Draw());
     int x, y;
     ScreenPoint(stray->GetPosition() + Vector3(0, 0, 0.125f), &x, &y);
     EXPECT_GT(shown.count, 300);
@@ -354,10 +356,10 @@ TEST_F(GameDraw, ArenaZombiesComeFromTheBucketsFarOnesFirst)
     Frame both = Draw();
     ScreenPoint(near->GetPosition() + Vector3(0, 0, 0.125f), &x, &y);
     Box body = {x - 6, y - 6, x + 6, y + 6};
-    EXPECT_EQ(Compare(nearAlone, both, body).count, 0) << "the far zombie shows through";
+    EXPECT_EQ(ChangeWithin(nearAlone, both, body).count, 0) << "the far zombie shows through";
     // Walked the other way round, the red one would be in front.
     std::reverse(std::begin(game->displayEnemies), std::end(game->displayEnemies));
-    EXPECT_GT(Compare(nearAlone, Draw(), body).count, 20);
+    EXPECT_GT(ChangeWithin(nearAlone, Draw(), body).count, 20);
 }
 
 TEST_F(GameDraw, QueuesBehindTheDoorsShowThroughAnOpenDoorButNotTheDying)
@@ -375,7 +377,7 @@ TEST_F(GameDraw, QueuesBehindTheDoorsShowThroughAnOpenDoorButNotTheDying)
     Frame empty = Draw();
 
     EXPECT_EQ(Compare(dying, empty).count, 0);
-    Change queue = Compare(withQueue, empty);
+    Difference queue = Compare(withQueue, empty);
     int x, y;
     ScreenPoint(kQueuedAt + Vector3(0, 0, 0.125f), &x, &y);
     EXPECT_GT(queue.count, 100);
@@ -399,12 +401,12 @@ TEST_F(GameDraw, TheHeroineWearsTheSheetOfHerStageOrHerCostume)
         game->theRoom.SetLevel(level);
         return Draw();
     };
+    auto differs = [&](const Frame& a, const Frame& b) { return ChangeWithin(a, b, her).count; };
     Frame stage = drawAs(kStateNewGame, kCharacterDefault, 0, kLevelBiohazard);
-    EXPECT_EQ(Compare(stage, drawAs(kStateNewGame, kCharacterResidentZel, 0, kLevelBiohazard), her).count, 0);
-    EXPECT_GT(Compare(stage, drawAs(kStateNewGame, kCharacterDarkShadesZel, 0, kLevelBiohazard), her).count, 100);
-    EXPECT_EQ(Compare(stage, drawAs(kStateSurvival, kCharacterDefault, kLevelBiohazard, kLevelBiohazard), her).count,
-              0);
-    EXPECT_GT(Compare(stage, drawAs(kStateSurvival, kCharacterDefault, kLevelDojo, kLevelBiohazard), her).count, 100);
+    EXPECT_EQ(differs(stage, drawAs(kStateNewGame, kCharacterResidentZel, 0, kLevelBiohazard)), 0);
+    EXPECT_GT(differs(stage, drawAs(kStateNewGame, kCharacterDarkShadesZel, 0, kLevelBiohazard)), 100);
+    EXPECT_EQ(differs(stage, drawAs(kStateSurvival, kCharacterDefault, kLevelBiohazard, kLevelBiohazard)), 0);
+    EXPECT_GT(differs(stage, drawAs(kStateSurvival, kCharacterDefault, kLevelDojo, kLevelBiohazard)), 100);
 }
 
 TEST_F(GameDraw, PauseHidesTheBannerAndTheFadeDarkensToGameOver)
@@ -415,7 +417,7 @@ TEST_F(GameDraw, PauseHidesTheBannerAndTheFadeDarkensToGameOver)
     game->spawnWave = true;
     Frame banner = Draw();
     SaveFrame(banner, "game-wave-banner");
-    Change words = Compare(plain, banner);
+    Difference words = Compare(plain, banner);
     EXPECT_GT(words.count, 2000);
 
     game->isPaused = true;
@@ -423,7 +425,7 @@ TEST_F(GameDraw, PauseHidesTheBannerAndTheFadeDarkensToGameOver)
     SaveFrame(paused, "game-paused");
     game->spawnWave = false;
     EXPECT_EQ(Compare(paused, Draw()).count, 0) << "the banner shows while paused";
-    Change notice = Compare(plain, paused);
+    Change notice = ChangeWithin(plain, paused, kWholeFrame);
     EXPECT_GT(notice.count, 2000);
     EXPECT_NEAR(notice.top, 275, 6);
     EXPECT_LE(notice.bottom, 360);
