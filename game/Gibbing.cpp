@@ -3,6 +3,7 @@
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
+#include "game/BossSounds.h"
 
 namespace {
 const int kBodyParts = 6;
@@ -15,10 +16,6 @@ const float kBossBlastRadius = 1.0f;
 // exploder's reach, for the boss's wider blast too.
 const float kPushReachSquared = 0.4225f;
 const float kPushScale = 10.0f;
-
-// The stage's boss theme, silenced when the boss blows up.
-const int kBossSounds[kNumLevels] = {kSndConstructBoss, kSndBiohazardBoss, kSndWonderlandBoss,
-                                     kSndGameGridBoss,  kSndDojoBoss,      kSndSnowyBoss};
 
 float FlatDistanceSquared(Vector3 a, Vector3 b)
 {
@@ -100,7 +97,7 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
     } else {
         // The boss's death never harms the heroine.
         vaskDead = true;
-        sounds->KillSound(kBossSounds[theRoom.GetLevel() % kNumLevels]);
+        sounds->KillSound(BossSoundOf(theRoom.GetLevel()));
     }
 
     // The blast takes every zombie in reach with it, except other exploders,
