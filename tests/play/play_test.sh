@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Plays the real game on an X server of its own: clicks through the intro,
+# starts a new game, walks, aims and fires, throws a grenade, pauses, and
+# quits from the game with left Super + Q. Screenshots along the way must
+# show the arena and the display; the quit must end the game through its
+# hand-off (which saves the settings) and the program with exit code 0.
+#   play_test.sh <game>
+set -u
+game=$1
+work=$(mktemp -d)
+xvfb=""
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    [ -s "$work/stderr" ] && echo "stderr: $(cat "$work/stderr")"
+    exit 1
+}
+
+shot() { import -window root -depth 8 "$work/$1.png" || fail "no screenshot $1"; }
+
+# Fraction of the pixels in a box (x y width height) that are the
+# display's green: much green, little red and blue.
+green() {
+    convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -fx 'g > 0.55 && r < 0.5 && b < 0.5' \
+        -format '%[fx:mean]' info:
+}
+# Mean and spread of the grey levels in a box, as "mean spread".
+levels() {
+    convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray \
+        -format '%[fx:mean] %[fx:standard_deviation]' info:
+}
+# Pixels that differ between two screenshots.
+changed() { compare -metric AE -fuzz 10% "$work/$1.png" "$work/$2.png" null: 2>&1; }
+above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
+
+# The display must be there: score, grenade meter and carnage bar.
+check_display() {
+    local f
+    f=$(green "$1" 245 8 40 36) && above "$f" 0.05 || fail "$1: no score digits ($f)"
+    f=$(green "$1" 343 10 64 64) && above "$f" 0.05 || fail "$1: no grenade meter ($f)"
+    f=$(green "$1" 490 10 300 64) && above "$f" 0.02 || fail "$1: no carnage bar ($f)"
+}
+# And the arena under it: lit, with something on it.
+check_arena() {
+    local mean spread
+    read -r mean spread < <(levels "$1" 0 100 800 500)
+    above "$mean" 0.15 || fail "$1: the arena is dark (mean $mean)"
+    above "$spread" 0.05 || fail "$1: the arena is flat (spread $spread)"
+}
+
+# A screen the size of the frame, so full screen puts frame pixels on
+# screen pixels.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$work/display")
+export XDG_CONFIG_HOME=$work/config HOME=$work
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+mkdir -p "$XDG_CONFIG_HOME"
+
+"$game" 2>"$work/stderr" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --pid "$pid" 2>/dev/null | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+sleep 1
+
+# Warning, three splashes: four clicks reach the title; its entrance is
+# over after a second.
+xdotool mousemove 400 300
+for _ in 1 2 3 4; do
+    xdotool click 1
+    sleep 0.2
+done
+sleep 1.2
+shot title
+# NEW GAME is the first label.
+xdotool mousemove 632 237 click 1
+sleep 2.5 # she teleports in; the first wave comes through the doors
+
+shot start
+check_display start
+check_arena start
+
+# Walk right, then up, aiming up and to the right with the button held.
+xdotool mousemove 600 180
+xdotool keydown d
+sleep 0.6
+xdotool keyup d keydown w
+sleep 0.4
+xdotool keyup w
+xdotool mousedown 1
+sleep 1.0
+shot firing-1
+sleep 0.8
+shot firing-2
+xdotool mouseup 1
+check_display firing-1
+check_arena firing-1
+check_arena firing-2
+n=$(changed firing-1 firing-2)
+above "$n" 2000 || fail "the game stood still while firing ($n pixels changed)"
+n=$(changed start firing-2)
+above "$n" 2000 || fail "nothing moved since the start ($n pixels changed)"
+
+# Her grenade is charged from the start.
+xdotool mousemove 300 400 key space
+sleep 0.6
+shot grenade
+check_arena grenade
+
+xdotool key p
+sleep 0.5
+shot paused
+f=$(green paused 10 275 700 80)
+above "$f" 0.05 || fail "no pause notice ($f)"
+check_display paused
+xdotool key p
+sleep 0.5
+
+# Kills have scored: digits have grown left of the units.
+f=$(green start 130 8 110 36)
+above 0.01 "$f" || fail "a score before the first kill ($f)"
+f=$(green paused 130 8 110 36)
+above "$f" 0.02 || fail "no kills scored ($f)"
+
+kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
+xdotool key super+q
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running after left Super + Q"
+wait "$pid"
+code=$?
+pid=""
+[ "$code" -eq 0 ] || fail "exit code $code"
+[ -s "$work/stderr" ] && fail "the game wrote to standard error"
+# Only the end of a game saves on the way out; the menus' quit does not.
+[ -s "$XDG_CONFIG_HOME/org.quorvath.Quorvath.plist" ] || fail "the game's end saved no settings"
+[ -n "${QUORVATH_PLAY_SHOTS:-}" ] && cp "$work"/*.png "$QUORVATH_PLAY_SHOTS"/
+echo "ok"
