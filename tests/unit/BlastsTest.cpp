@@ -92,17 +92,20 @@ TEST_F(Blasts, GrenadeKillsRaiseTheCarnageTogetherAndSplatAtTheFirstAndTenth)
 {
     const struct {
         int zombies;
+        int grenades;
         bool boss;
         int splats;
         double carnageVelocity;
         int score;
     } cases[] = {
-        {3, false, 1, 0.75, 300},
-        {10, false, 2, 2.5, 1000},
-        {0, true, 2, 0.25, 10000}, // the boss cries out when hit, then the kill splats
+        {3, 1, false, 1, 0.75, 300},
+        {10, 1, false, 2, 2.5, 1000},
+        // The second blast kills the dying again; the count runs on.
+        {3, 2, false, 1, 1.5, 600},
+        {0, 1, true, 2, 0.25, 10000}, // the boss cries out when hit, then the kill splats
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.zombies);
+        SCOPED_TRACE(c.zombies * 10 + c.grenades);
         int splatsBefore = 0;
         AfterUpdates(
             1,
@@ -119,7 +122,8 @@ TEST_F(Blasts, GrenadeKillsRaiseTheCarnageTogetherAndSplatAtTheFirstAndTenth)
                     g.enemies.add(boss);
                 }
                 Grenade grenade = Landing(Vector3(0, 0, 0));
-                g.playerGrenades.add(grenade);
+                for (int i = 0; i < c.grenades; ++i)
+                    g.playerGrenades.add(grenade);
                 splatsBefore = Splats();
             },
             [&](Gameworld& g) {

@@ -79,6 +79,40 @@ TEST_F(Combat, BulletsKillHitAndGoThroughAsTheyShould)
     }
 }
 
+TEST_F(Combat, AKillScoresItsWorthTimesTheCarnageMultiplier)
+{
+    const struct {
+        int color;
+        double meter;
+        int score;
+        int blasts;  // an exploder shot dead blows up at once
+    } cases[] = {
+        {kZombieNormal, 0.5, 100, 0},
+        {kZombieExploder, 1.5, 500, 1},
+        {kZombieTeleporter, 4.9, 2500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.color);
+        AfterUpdates(
+            1,
+            [&](Gameworld& g) {
+                StandHeroine(g, kFarCorner);
+                g.playerOne.carnageMeter = c.meter;
+                g.playerOne.carnageVelocity = 0.0;
+                Enemy zombie = MakeZombie(Vector3(1.0f, 0, 0), c.color);
+                zombie.enemyState = kZombieSeek; // a teleporter that has faded in
+                zombie.hitPoints = 0.1;
+                g.enemies.add(zombie);
+                Bullet slug = Slug(Vector3(0.8f, 0, 0.25f), Vector3(1, 0, 0));
+                g.playerBullets.add(slug);
+            },
+            [&](Gameworld& g) {
+                EXPECT_EQ(g.playerOne.GetScore(), c.score);
+                EXPECT_EQ(g.playerGrenades.getSize(), c.blasts);
+            });
+    }
+}
+
 TEST_F(Combat, EachRailKillOfOneShotRaisesTheCarnageMoreAndTheNinthSplats)
 {
     const struct {
