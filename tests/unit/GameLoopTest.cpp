@@ -240,6 +240,23 @@ TEST_F(GameLoop, TheHandOffPicksTheNextScreenByHowTheGameEnded)
     }
 }
 
+// Her time runs from her spawn to her death and is ranked in hundredths.
+TEST_F(GameLoop, ASurvivalGameIsRankedByTheTimeSheLasted)
+{
+    game->gameDifficultyLevel = kDifficultyEasy;
+    game->highScores = &game->highScoreLists[0];
+    game->survivalHighScores = &game->survivalHighScoreLists[0];
+    Play(kStateSurvival, [&](Gameworld& g, int frame) {
+        QuietArena(g);
+        if (frame == 101)
+            headless::PushKey(SDLK_ESCAPE);
+    });
+    // Spawned in the first update, she lived through updates 2 to 100.
+    EXPECT_NEAR(game->survivalHighScoreLists[0].GetScore(0), 99 * 1.6, 1.0);
+    EXPECT_EQ(game->highScoreLists[0].GetScore(0), 0);
+    EXPECT_EQ(game->gameState, kStateNameEntry);
+}
+
 TEST_F(GameLoop, AClickDuringTheFadeEndsTheGameAtTheNextUpdate)
 {
     int clickedAt = 0;
