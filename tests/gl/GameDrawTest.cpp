@@ -7,43 +7,6 @@
 
 namespace {
 
-// Where two frames differ within a box: how many pixels, their bounds and
-// their centre.
-struct Change {
-    int count = 0;
-    int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
-    double x = 0.0, y = 0.0;  // centre
-};
-
-struct Box {
-    int left, top, right, bottom;
-};
-const Box kWholeFrame = {0, 0, kScreenWidth, kScreenHeight};
-
-Change ChangeWithin(const Frame& a, const Frame& b, Box box)
-{
-    Change c;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-            const unsigned char* p = a.At(x, y);
-            const unsigned char* q = b.At(x, y);
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30) {
-                ++c.count;
-                c.left = std::min(c.left, x);
-                c.right = std::max(c.right, x);
-                c.top = std::min(c.top, y);
-                c.bottom = std::max(c.bottom, y);
-                c.x += x;
-                c.y += y;
-            }
-        }
-    if (c.count > 0) {
-        c.x /= c.count;
-        c.y /= c.count;
-    }
-    return c;
-}
-
 double Brightness(const Frame& frame, Box box)
 {
     double sum = 0.0;
@@ -124,15 +87,17 @@ protected:
         waiting.SetPosition(kQueuedAt);
         g.doorEnemies[0].add(waiting);
 
-        for (int i = 0; i < 4; ++i) {
-            Bullet slug;
-            slug.SetSize(0.25, 0.05);
-            slug.SetTexturePos(Vector3(0.75f, 0.5f, 0), Vector3(1.0f, 0.53125f, 0));
-            slug.SetLifeTime(100.0);
-            slug.SetPosition(kHeroineAt + Vector3(0.25f + 0.25f * i, 0.2f + 0.2f * i, 0.25f));
-            slug.SetRotation(-51.0);
-            g.playerBullets.add(slug);
-        }
+        // A fan from her spread gun, fired up and to the right with the
+        // fire keys and a little way out.
+        her.gun = kGunSpread;
+        her.gunLevel = 1;
+        g.controlScheme = kSchemeKeyboardOnly;
+        g.upFire = g.rightFire = true;
+        g.FireBullet(0.02);
+        g.upFire = g.rightFire = false;
+        g.controlScheme = kSchemeKeyboardMouse;
+        for (g.playerBullets.start(); g.playerBullets.next();)
+            g.playerBullets.get()->Step(0.05);
         Grenade blast;
         blast.SetPosition(Vector3(1.3f, 0.6f, 0));
         blast.SetState(kGrenadeExploding);
@@ -202,23 +167,19 @@ protected:
         return ReadFrame();
     }
 
-    // Where a world point lands on screen through the game camera.
+    // The pixel a world point lands on through the game camera.
     void ScreenPoint(Vector3 world, int* x, int* y)
     {
         LoadSceneMatrices(game->camera);
-        GLdouble modelView[16], projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        GLdouble sx, sy, sz;
-        gluProject(world.x, world.y, world.z, modelView, projection, viewport, &sx, &sy, &sz);
-        *x = static_cast<int>(sx);
-        *y = kScreenHeight - 1 - static_cast<int>(sy);
+        double fx, fy;
+        ProjectToFrame(world, &fx, &fy);
+        *x = static_cast<int>(fx);
+        *y = static_cast<int>(fy);
     }
 
-    // Where a point of the display's 800 x 600 frame lands on screen: the
-    // display keeps the camera's look-at, which sways it a little.
+    // Where a point of the display's 800 x 600 frame lands on screen, to
+    // the nearest pixel edge: the display keeps the camera's look-at, which
+    // sways it a little.
     void DisplayPoint(float fx, float fy, int* x, int* y)
     {
         glMatrixMode(GL_PROJECTION);
@@ -227,15 +188,10 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         game->camera.Look();
-        GLdouble modelView[16], projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        GLdouble sx, sy, sz;
-        gluProject(fx, fy, 0.0, modelView, projection, viewport, &sx, &sy, &sz);
+        double sx, sy;
+        ProjectToFrame(Vector3(fx, fy, 0.0f), &sx, &sy);
         *x = static_cast<int>(std::lround(sx));
-        *y = kScreenHeight - static_cast<int>(std::lround(sy));
+        *y = static_cast<int>(std::lround(sy));
     }
 
     static const Vector3 kHeroineAt;
@@ -299,7 +255,7 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
         Empty(game->playerGrenades);
         Frame before = Draw();
         c.change(*game);
-        Change change = ChangeWithin(before, Draw(), c.within);
+        Difference change = Compare(before, Draw(), c.within);
         ASSERT_GT(change.count, 50);
         int left, top, right, bottom;
         DisplayPoint(c.expected.left, c.expected.top, &left, &top);
@@ -318,8 +274,8 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     Frame large = Draw();
     game->controlScheme = kSchemeKeyboardOnly;
     Frame none = Draw();
-    Change big = ChangeWithin(large, none, {50, 320, 350, 570});
-    Change little = ChangeWithin(small, none, {50, 320, 350, 570});
+    Difference big = Compare(large, none, {50, 320, 350, 570});
+    Difference little = Compare(small, none, {50, 320, 350, 570});
     EXPECT_NEAR(big.right - big.left, 2.0 * (little.right - little.left), 4.0);
     EXPECT_NEAR(big.x, little.x, 1.0);
     EXPECT_NEAR(big.y, little.y, 1.0);
@@ -356,10 +312,10 @@ TEST_F(GameDraw, ArenaZombiesComeFromTheBucketsFarOnesFirst)
     Frame both = Draw();
     ScreenPoint(near->GetPosition() + Vector3(0, 0, 0.125f), &x, &y);
     Box body = {x - 6, y - 6, x + 6, y + 6};
-    EXPECT_EQ(ChangeWithin(nearAlone, both, body).count, 0) << "the far zombie shows through";
+    EXPECT_EQ(Compare(nearAlone, both, body).count, 0) << "the far zombie shows through";
     // Walked the other way round, the red one would be in front.
     std::reverse(std::begin(game->displayEnemies), std::end(game->displayEnemies));
-    EXPECT_GT(ChangeWithin(nearAlone, Draw(), body).count, 20);
+    EXPECT_GT(Compare(nearAlone, Draw(), body).count, 20);
 }
 
 TEST_F(GameDraw, QueuesBehindTheDoorsShowThroughAnOpenDoorButNotTheDying)
@@ -401,7 +357,7 @@ TEST_F(GameDraw, TheHeroineWearsTheSheetOfHerStageOrHerCostume)
         game->theRoom.SetLevel(level);
         return Draw();
     };
-    auto differs = [&](const Frame& a, const Frame& b) { return ChangeWithin(a, b, her).count; };
+    auto differs = [&](const Frame& a, const Frame& b) { return Compare(a, b, her).count; };
     Frame stage = drawAs(kStateNewGame, kCharacterDefault, 0, kLevelBiohazard);
     EXPECT_EQ(differs(stage, drawAs(kStateNewGame, kCharacterResidentZel, 0, kLevelBiohazard)), 0);
     EXPECT_GT(differs(stage, drawAs(kStateNewGame, kCharacterDarkShadesZel, 0, kLevelBiohazard)), 100);
@@ -425,7 +381,7 @@ TEST_F(GameDraw, PauseHidesTheBannerAndTheFadeDarkensToGameOver)
     SaveFrame(paused, "game-paused");
     game->spawnWave = false;
     EXPECT_EQ(Compare(paused, Draw()).count, 0) << "the banner shows while paused";
-    Change notice = ChangeWithin(plain, paused, kWholeFrame);
+    Difference notice = Compare(plain, paused);
     EXPECT_GT(notice.count, 2000);
     EXPECT_NEAR(notice.top, 275, 6);
     EXPECT_LE(notice.bottom, 360);

@@ -89,24 +89,36 @@ inline Frame ReadFrame()
     return frame;
 }
 
-// The pixels that differ between two frames: how many, and their centre.
+// A box of the frame, rows top first; right and bottom lie just outside.
+struct Box {
+    int left, top, right, bottom;
+};
+const Box kWholeFrame = {0, 0, kScreenWidth, kScreenHeight};
+
+// The pixels that differ between two frames: how many, their centre and
+// their bounds (right and bottom inside).
 struct Difference {
     int count = 0;
     double x = 0.0;
     double y = 0.0;
+    int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
 };
 
-inline Difference Compare(const Frame& a, const Frame& b)
+inline Difference Compare(const Frame& a, const Frame& b, Box box = kWholeFrame)
 {
     Difference d;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
             const unsigned char* p = a.At(x, y);
             const unsigned char* q = b.At(x, y);
             if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) {
                 ++d.count;
                 d.x += x;
                 d.y += y;
+                d.left = std::min(d.left, x);
+                d.right = std::max(d.right, x);
+                d.top = std::min(d.top, y);
+                d.bottom = std::max(d.bottom, y);
             }
         }
     if (d.count > 0) {
@@ -114,6 +126,21 @@ inline Difference Compare(const Frame& a, const Frame& b)
         d.y /= d.count;
     }
     return d;
+}
+
+// Where a point lands in the frame through the current matrices, in frame
+// pixels with y down.
+inline void ProjectToFrame(Vector3 point, double* x, double* y)
+{
+    GLdouble modelView[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble sx, sy, sz;
+    gluProject(point.x, point.y, point.z, modelView, projection, viewport, &sx, &sy, &sz);
+    *x = sx;
+    *y = kScreenHeight - sy;
 }
 
 // Saves a frame as <build>/<name>.bmp, for a person to look at.
