@@ -71,19 +71,12 @@ void Clear()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// Where a world point lands in the frame, rows top first.
+// Where a world point lands in the frame through the camera, rows top
+// first.
 void ScreenPoint(CCamera camera, Vector3 world, double* x, double* y)
 {
     LoadSceneMatrices(camera);
-    GLdouble modelView[16], projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble sx, sy, sz;
-    gluProject(world.x, world.y, world.z, modelView, projection, viewport, &sx, &sy, &sz);
-    *x = sx;
-    *y = kScreenHeight - 1 - sy;
+    ProjectToFrame(world, x, y);
 }
 
 Enemy Zombie(int color, int sector, int frame, Vector3 where)
