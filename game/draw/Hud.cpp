@@ -139,12 +139,14 @@ void GameOverFade(Gameworld& game)
 
 void DrawHeadUpDisplay(Gameworld& game)
 {
-    // The camera's look-at stays on the model-view: it keeps the frame's
-    // plane between the near and far planes and sways the display with
-    // the camera by a few pixels.
+    // The camera's look-at stays on the model-view and sways the display
+    // with the camera by a few pixels. A shaking camera also turns a
+    // little to the side, and the frame's plane, hundreds of units wide,
+    // then reaches behind the eye on one side: the near plane lies behind
+    // the eye as well, far enough that no shake cuts the display away.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0.0, 800.0, 600.0, 0.0, 1.0, 1024.0);
+    glOrtho(0.0, 800.0, 600.0, 0.0, -100.0, 1024.0);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_DEPTH_TEST);
 

@@ -236,6 +236,12 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     const Case cases[] = {
         {"score digits run left from the units", [](Gameworld& g) { g.playerOne.score = 0; }, {0, 0, 340, 45},
          {130, 10, 252, 42}, 2},
+        // Survival shows her time, its minutes left of where the score's
+        // digits end and its colons drawn over them; practice its notice
+        // on two lines.
+        {"survival time", [](Gameworld& g) { g.scoreType = kStateSurvival; }, {0, 0, 340, 45}, {102, 10, 230, 42}, 2},
+        {"practice notice", [](Gameworld& g) { g.scoreType = kStatePractice; }, {0, 0, 340, 65},
+         {18, 10, 282, 60}, 2},
         {"three lives", [](Gameworld& g) { g.playerOne.remainingLives = 0; }, {150, 36, 340, 80},
          {217, 40, 289, 72}, 2},
         {"grenade charge from the bottom", [](Gameworld& g) { g.playerOne.grenadeTimer = 0.0; }, {330, 0, 420, 90},
@@ -279,6 +285,42 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     EXPECT_NEAR(big.right - big.left, 2.0 * (little.right - little.left), 4.0);
     EXPECT_NEAR(big.x, little.x, 1.0);
     EXPECT_NEAR(big.y, little.y, 1.0);
+}
+
+// Lit pixels in a box of a frame drawn on the darkened, empty arena.
+int LitPixels(const Frame& frame, Box box)
+{
+    int lit = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            lit += frame.At(x, y)[0] + frame.At(x, y)[1] + frame.At(x, y)[2] > 90;
+    return lit;
+}
+
+TEST_F(GameDraw, AShakingCameraKeepsTheWholeDisplay)
+{
+    PaintSheet(kTexFont, 255);
+    PaintSheet(kTexHud, 100);
+    for (int sheet : {kTexConstructFloor, kTexConstructWall, kTexConstructDoor})
+        PaintSheet(sheet, 20);
+    Empty(game->enemies);
+    Empty(game->playerGrenades);
+    const Box pieces[] = {{100, 0, 300, 80}, {330, 0, 480, 80}, {480, 0, 800, 80}};
+
+    Vector3 c = game->camera.Position() + Vector3(0, 0.15f, 0);
+    Frame steady = Draw();
+    // The shake's extremes: eye and look-at thrown 0.05 apart each way.
+    for (float eyeX : {-0.05f, 0.049f})
+        for (float lookX : {-0.05f, 0.049f})
+            for (float eyeY : {-0.05f, 0.049f}) {
+                SCOPED_TRACE(testing::Message() << eyeX << " " << lookX << " " << eyeY);
+                game->camera.PositionCamera(c.x + eyeX, c.y - 0.15f + eyeY, 3.049f, c.x + lookX,
+                                            c.y + 0.35f - eyeY, -0.05f, 0, 1, 0);
+                Frame shaken = Draw();
+                for (const Box& box : pieces)
+                    EXPECT_NEAR(LitPixels(shaken, box), LitPixels(steady, box), 0.1 * LitPixels(steady, box))
+                        << "display cut at x " << box.left;
+            }
 }
 
 TEST_F(GameDraw, ArenaZombiesComeFromTheBucketsFarOnesFirst)

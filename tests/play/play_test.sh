@@ -16,18 +16,21 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# QUORVATH_PLAY_SHOTS names a folder that keeps the screenshots.
+keep_shots() { [ -n "${QUORVATH_PLAY_SHOTS:-}" ] && cp "$work"/*.png "$QUORVATH_PLAY_SHOTS"/ 2>/dev/null; }
 fail() {
     echo "FAIL: $*"
     [ -s "$work/stderr" ] && echo "stderr: $(cat "$work/stderr")"
+    keep_shots
     exit 1
 }
 
 shot() { import -window root -depth 8 "$work/$1.png" || fail "no screenshot $1"; }
 
 # Fraction of the pixels in a box (x y width height) that are the
-# display's green: much green, little red and blue.
+# display's green: the display adds green to whatever lies under it.
 green() {
-    convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -fx 'g > 0.55 && r < 0.5 && b < 0.5' \
+    convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage -fx 'g - max(r, b) > 0.25' \
         -format '%[fx:mean]' info:
 }
 # Mean and spread of the grey levels in a box, as "mean spread".
@@ -44,7 +47,7 @@ check_display() {
     local f
     f=$(green "$1" 245 8 40 36) && above "$f" 0.05 || fail "$1: no score digits ($f)"
     f=$(green "$1" 343 10 64 64) && above "$f" 0.05 || fail "$1: no grenade meter ($f)"
-    f=$(green "$1" 490 10 300 64) && above "$f" 0.02 || fail "$1: no carnage bar ($f)"
+    f=$(green "$1" 490 10 300 64) && above "$f" 0.05 || fail "$1: no carnage bar ($f)"
 }
 # And the arena under it: lit, with something on it.
 check_arena() {
@@ -91,17 +94,29 @@ shot start
 check_display start
 check_arena start
 
-# Walk right, then up, aiming up and to the right with the button held.
-xdotool mousemove 600 180
+# Walk a little right and up, then fire with the button held while the
+# aim sweeps round her, through the zombies closing in from every side.
+# In full screen the game hides and grabs the pointer, so the media library
+# follows the mouse's own motion from where the click left it: the aim
+# moves by relative steps, as a real mouse moves it.
 xdotool keydown d
-sleep 0.6
+sleep 0.3
 xdotool keyup d keydown w
-sleep 0.4
+sleep 0.2
 xdotool keyup w
-xdotool mousedown 1
-sleep 1.0
+xdotool mousemove_relative -- -62 43 mousedown 1
+sweep() {
+    # A circle of radius 150 in twelve steps of 30 degrees.
+    for step in "-20 75" "-55 55" "-75 20" "-75 -20" "-55 -55" "-20 -75" \
+                "20 -75" "55 -55" "75 -20" "75 20" "55 55" "20 75"; do
+        read -r dx dy <<<"$step"
+        xdotool mousemove_relative -- "$dx" "$dy"
+        sleep 0.08
+    done
+}
+sweep
 shot firing-1
-sleep 0.8
+sweep
 shot firing-2
 xdotool mouseup 1
 check_display firing-1
@@ -113,7 +128,7 @@ n=$(changed start firing-2)
 above "$n" 2000 || fail "nothing moved since the start ($n pixels changed)"
 
 # Her grenade is charged from the start.
-xdotool mousemove 300 400 key space
+xdotool mousemove_relative -- -300 220 key space
 sleep 0.6
 shot grenade
 check_arena grenade
@@ -147,5 +162,5 @@ pid=""
 [ -s "$work/stderr" ] && fail "the game wrote to standard error"
 # Only the end of a game saves on the way out; the menus' quit does not.
 [ -s "$XDG_CONFIG_HOME/org.quorvath.Quorvath.plist" ] || fail "the game's end saved no settings"
-[ -n "${QUORVATH_PLAY_SHOTS:-}" ] && cp "$work"/*.png "$QUORVATH_PLAY_SHOTS"/
+keep_shots
 echo "ok"
