@@ -190,15 +190,10 @@ public:
     void ScreenPoint(Vector3 world, int* x, int* y)
     {
         LoadSceneMatrices(camera);
-        GLdouble modelView[16], projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        GLdouble sx, sy, sz;
-        gluProject(world.x, world.y, world.z, modelView, projection, viewport, &sx, &sy, &sz);
-        *x = static_cast<int>(sx);
-        *y = kScreenHeight - 1 - static_cast<int>(sy);
+        double fx, fy;
+        ProjectToFrame(world, &fx, &fy);
+        *x = static_cast<int>(fx);
+        *y = static_cast<int>(fy);
     }
 
     static const Vector3 kHeroineAt;
