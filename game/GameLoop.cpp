@@ -52,8 +52,11 @@ void Gameworld::GameLoop()
         tickCount = static_cast<int>(platform::GetTicks());
         // Unsigned, so a wrap of the clock still gives the right step.
         deltaT += static_cast<Uint32>(static_cast<Uint32>(tickCount) - lastTickCount) / 1000.0;
-        if (deltaT < kMinStep)
+        if (deltaT < kMinStep) {
+            // Without a retrace to wait on, sleep rather than spin.
+            platform::Delay(1);
             continue;
+        }
 
         DrawGame();
         GameEventLoop();
