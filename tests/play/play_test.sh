@@ -57,34 +57,11 @@ check_arena() {
     above "$spread" 0.05 || fail "$1: the arena is flat (spread $spread)"
 }
 
-# A screen the size of the frame, so full screen puts frame pixels on
-# screen pixels.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-export XDG_CONFIG_HOME=$work/config HOME=$work
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+. "$(dirname "$0")/../support/game_on_x.sh"
+start_x_server
 mkdir -p "$XDG_CONFIG_HOME"
-
-"$game" 2>"$work/stderr" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --pid "$pid" 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no window appeared"
-sleep 1
-
-# Warning, three splashes: four clicks reach the title; its entrance is
-# over after a second.
-xdotool mousemove 400 300
-for _ in 1 2 3 4; do
-    xdotool click 1
-    sleep 0.2
-done
-sleep 1.2
+start_game "$game"
+click_to_title
 shot title
 # NEW GAME is the first label.
 xdotool mousemove 632 237 click 1
@@ -149,16 +126,7 @@ f=$(green paused 130 8 110 36)
 above "$f" 0.02 || fail "no kills scored ($f)"
 
 kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
-xdotool key super+q
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after left Super + Q"
-wait "$pid"
-code=$?
-pid=""
-[ "$code" -eq 0 ] || fail "exit code $code"
+quit_game
 [ -s "$work/stderr" ] && fail "the game wrote to standard error"
 # Only the end of a game saves on the way out; the menus' quit does not.
 [ -s "$XDG_CONFIG_HOME/org.quorvath.Quorvath.plist" ] || fail "the game's end saved no settings"
