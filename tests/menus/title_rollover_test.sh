@@ -5,17 +5,9 @@
 set -u
 game=$1 checker=$2
 work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/game_on_x.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
-. "$(dirname "$0")/../support/game_on_x.sh"
 start_x_server
 start_game "$game"
 click_to_title

@@ -8,14 +8,8 @@
 set -u
 game=$1
 work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/game_on_x.sh"
+
 # QUORVATH_PLAY_SHOTS names a folder that keeps the screenshots.
 keep_shots() { [ -n "${QUORVATH_PLAY_SHOTS:-}" ] && cp "$work"/*.png "$QUORVATH_PLAY_SHOTS"/ 2>/dev/null; }
 fail() {
@@ -57,7 +51,6 @@ check_arena() {
     above "$spread" 0.05 || fail "$1: the arena is flat (spread $spread)"
 }
 
-. "$(dirname "$0")/../support/game_on_x.sh"
 start_x_server
 mkdir -p "$XDG_CONFIG_HOME"
 start_game "$game"

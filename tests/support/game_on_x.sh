@@ -1,6 +1,15 @@
 # Shared by the tests that play the real game on an X server of their own.
-# Source it after setting $work (a scratch folder) and defining fail; it
-# sets $xvfb and $pid for the caller's clean-up.
+# Source it after setting $work (a scratch folder) and defining fail. On
+# exit the game and the server are stopped and the scratch folder goes.
+
+xvfb=""
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # A screen the size of the frame, so full screen puts frame pixels on
 # screen pixels; the game keeps its settings in the scratch folder.
