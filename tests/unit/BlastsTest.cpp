@@ -188,7 +188,9 @@ TEST_F(Blasts, AGrenadeLightsAChainOfMinesThatGoOffAFuseApart)
 {
     std::vector<int> armed;
     std::vector<int> lit;
-    Enemy* zombie = nullptr;
+    // The list frees an enemy once it is done dying, so its state is
+    // looked at while it is still there.
+    bool zombieDied = false;
     Play(kStateNewGame, [&](Gameworld& g, int frame) {
         QuietArena(g);
         if (frame == 3) {
@@ -203,9 +205,10 @@ TEST_F(Blasts, AGrenadeLightsAChainOfMinesThatGoOffAFuseApart)
             g.playerMines.add(first);
             // Out of the grenade's reach, within 0.6 of the first mine.
             Add(g.enemies, MakeZombie(Vector3(1.0f, 0.2f, 0), kZombieTeleporter));
-            zombie = Elements(g.enemies)[0];
         }
         if (frame > 3) {
+            for (Enemy* zombie : Elements(g.enemies))
+                zombieDied = zombieDied || zombie->GetState() == kZombieDying;
             armed.push_back(g.playerMines.getSize());
             lit.push_back(MarksOfSize(g, 0.3));
         }
@@ -222,7 +225,7 @@ TEST_F(Blasts, AGrenadeLightsAChainOfMinesThatGoOffAFuseApart)
     EXPECT_LE(secondLitAfter, 8);
     EXPECT_EQ(armed.back(), 1); // the third was out of reach
     EXPECT_EQ(lit.back(), 2);
-    EXPECT_EQ(zombie->GetState(), kZombieDying);
+    EXPECT_TRUE(zombieDied);
     EXPECT_EQ(game->playerOne.GetScore(), 500);
 }
 
