@@ -481,7 +481,8 @@ void unlock_pictures()
     }
     // The shot: the blast from her gun and its tracers. The picture is laid to
     // the right of her on the announcement, so the burst sits where her muzzle
-    // lands on screen, and a pale card sits behind the announcement's text.
+    // lands on screen. No card behind the text: the words start left of the
+    // picture, and black reads well on the announcement's red.
     Image img(512, 512);
     img.clear(0, 0, 0, 0);
     cairo_t* cr = img.cr;
@@ -489,9 +490,6 @@ void unlock_pictures()
     cairo_save(cr);
     cairo_rectangle(cr, 2, 2, 508, 508);
     cairo_clip(cr);
-    rounded_rect(cr, 110, 40, 390, 115, 16);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_fill(cr);
     const double bx = 100, by = 204;
     for (int i = 0; i < 16; ++i) {
         cairo_set_source_rgba(cr, 1, 0.9, 0.4, rng.range(0.4, 0.9));
