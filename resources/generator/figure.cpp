@@ -9,85 +9,72 @@ V3 limb(const V3& p, double len, double fa, double sa)
     return p + d.norm() * len;
 }
 
-Part& Figure::capsule(V3 a, V3 b, double ra, double rb, Col c, unsigned group, double bias)
+// Every part shares its colour, its drawing group and its depth bias.
+static Part make_part(PartKind kind, Col col, unsigned group, double bias)
 {
     Part p;
-    p.kind = PartKind::Capsule;
+    p.kind = kind;
+    p.col = col;
+    p.group = group;
+    p.bias = bias;
+    return p;
+}
+
+Part& Figure::capsule(V3 a, V3 b, double ra, double rb, Col c, unsigned group, double bias)
+{
+    Part p = make_part(PartKind::Capsule, c, group, bias);
     p.a = a;
     p.b = b;
     p.ra = ra;
     p.rb = rb;
-    p.col = c;
-    p.group = group;
-    p.bias = bias;
     parts.push_back(p);
     return parts.back();
 }
 Part& Figure::ball(V3 c, double r, Col col, unsigned group, double bias)
 {
-    Part p;
-    p.kind = PartKind::Ball;
+    Part p = make_part(PartKind::Ball, col, group, bias);
     p.a = c;
     p.ra = r;
-    p.col = col;
-    p.group = group;
-    p.bias = bias;
     parts.push_back(p);
     return parts.back();
 }
 Part& Figure::cone(V3 a, V3 b, double ra, double rb, Col c, unsigned group, double bias)
 {
-    Part p;
-    p.kind = PartKind::Cone;
+    Part p = make_part(PartKind::Cone, c, group, bias);
     p.a = a;
     p.b = b;
     p.ra = ra;
     p.rb = rb;
-    p.col = c;
-    p.group = group;
-    p.bias = bias;
     parts.push_back(p);
     return parts.back();
 }
 Part& Figure::box(V3 c, V3 hx, V3 hy, V3 hz, Col col, unsigned group, double bias)
 {
-    Part p;
-    p.kind = PartKind::Box;
+    Part p = make_part(PartKind::Box, col, group, bias);
     p.a = c;
     p.ax = hx;
     p.ay = hy;
     p.az = hz;
-    p.col = col;
-    p.group = group;
-    p.bias = bias;
     parts.push_back(p);
     return parts.back();
 }
 Part& Figure::mark(V3 pt, V3 n, double r, Col col, unsigned group, double bias)
 {
-    Part p;
-    p.kind = PartKind::Mark;
+    Part p = make_part(PartKind::Mark, col, group, bias);
     p.a = pt;
     p.ax = n.norm();
     p.ra = r;
-    p.col = col;
-    p.group = group;
-    p.bias = bias;
     p.outline = false;
     parts.push_back(p);
     return parts.back();
 }
 Part& Figure::stroke(V3 a, V3 b, V3 n, double width, Col col, unsigned group, double bias)
 {
-    Part p;
-    p.kind = PartKind::Stroke;
+    Part p = make_part(PartKind::Stroke, col, group, bias);
     p.a = a;
     p.b = b;
     p.ax = n.norm();
     p.ra = width;
-    p.col = col;
-    p.group = group;
-    p.bias = bias;
     p.outline = false;
     parts.push_back(p);
     return parts.back();
