@@ -1,4 +1,5 @@
 #include "game/Gameworld.h"
+#include "game/FloorDistance.h"
 
 // Squared reaches on the floor plane; a distance equal to the bound is in.
 namespace {
@@ -19,12 +20,6 @@ const double kStepOnMarkSize = 3.0 / 13.0;
 const double kLitMineMarkSize = 0.3;
 const double kGrenadeMarkSize = 1.0;
 
-float FloorDistanceSquared(Vector3 a, Vector3 b)
-{
-    float dx = b.x - a.x;
-    float dy = b.y - a.y;
-    return dx * dx + dy * dy;
-}
 
 // Away from the blast, harder the farther out: a blast right on an enemy
 // does not move it.

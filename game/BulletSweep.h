@@ -3,6 +3,7 @@
 
 #include "engine/Vector3.h"
 #include "game/Bullet.h"
+#include "game/FloorDistance.h"
 
 // The squared floor distance from target to the nearest point of a bullet's
 // hit sweep. The sweep is velocity x deltaT, a seventh of the bullet's real
@@ -24,9 +25,7 @@ inline float SweepDistanceSquared(const Bullet& bullet, Vector3 target, double d
             nearest = start + sweep * static_cast<float>(dotA / (dotA + dotB));
     }
 
-    float dx = target.x - nearest.x;
-    float dy = target.y - nearest.y;
-    return dx * dx + dy * dy;
+    return FloorDistanceSquared(target, nearest);
 }
 
 #endif

@@ -1,4 +1,5 @@
 #include "game/Gameworld.h"
+#include "game/FloorDistance.h"
 
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
@@ -62,8 +63,7 @@ void Gameworld::StepGibs(LinkedList<Gib>& gibs, double deltaT, bool hitCamera)
         int result = gib->Step(deltaT);
 
         if (hitCamera) {
-            Vector3 fromEye = gib->GetPosition() - camera.Position();
-            if (fromEye.x * fromEye.x + fromEye.y * fromEye.y < kCameraHitSquared &&
+            if (FloorDistanceSquared(gib->GetPosition(), camera.Position()) < kCameraHitSquared &&
                 gib->GetPosition().z > kCameraHitHeight) {
                 Vector3 velocity = gib->GetVelocity();
                 velocity.y = -std::fabs(velocity.y);

@@ -1,4 +1,5 @@
 #include "game/Gameworld.h"
+#include "game/FloorDistance.h"
 
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
@@ -17,12 +18,6 @@ const float kBossBlastRadius = 1.0f;
 const float kPushReachSquared = 0.4225f;
 const float kPushScale = 10.0f;
 
-float FlatDistanceSquared(Vector3 a, Vector3 b)
-{
-    float dx = a.x - b.x;
-    float dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
 } // namespace
 
 // Flings a piece sideways at up to twice the base speed either way.
@@ -89,7 +84,7 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
     decalList.add(scorch);
 
     if (exploder) {
-        if (FlatDistanceSquared(playerOne.GetPosition(), where) <= radius * radius &&
+        if (FloorDistanceSquared(playerOne.GetPosition(), where) <= radius * radius &&
             playerOne.GetState() == kPlayerNormal) {
             playerOne.Die();
             GibPlayer();
@@ -107,15 +102,14 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
     enemies.start();
     while (enemies.next()) {
         Enemy* victim = enemies.get();
-        Vector3 away = victim->GetPosition() - where;
-        away.z = 0.0f;
-        float reach = away.x * away.x + away.y * away.y;
+        float reach = FloorDistanceSquared(victim->GetPosition(), where);
         if (reach > radius * radius || !victim->IsAlive() ||
             victim->GetEnemyColor() == kZombieExploder || !victim->IsZombie())
             continue;
 
         // Harder the farther out; nothing for one on the blast point.
-        Vector3 push = away;
+        Vector3 push = victim->GetPosition() - where;
+        push.z = 0.0f;
         push.Normalize();
         victim->SetVelocity(push * (kPushScale * (reach / kPushReachSquared)));
         victim->Kill();

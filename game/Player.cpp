@@ -1,4 +1,5 @@
 #include "game/Player.h"
+#include "game/FloorDistance.h"
 
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
@@ -220,9 +221,7 @@ int Player::EnemyCollision(Vector3 enemyPosition)
     if (playerState != kPlayerNormal && playerState != kPlayerTeleporting)
         return kContactNone;
 
-    float dx = position.x - enemyPosition.x;
-    float dy = position.y - enemyPosition.y;
-    float distance = dx * dx + dy * dy;
+    float distance = FloorDistanceSquared(position, enemyPosition);
     // Touching distance 0.15 for her, about 0.32 while she teleports in.
     distance += playerState == kPlayerNormal ? 0.04f : -0.04f;
     if (distance >= 0.0625f)
@@ -250,10 +249,7 @@ int Player::PowerupCollision(Powerup thePickup)
     if (playerState != kPlayerNormal && playerState != kPlayerTeleporting)
         return 0;
 
-    Vector3 pickup = thePickup.GetPosition();
-    float dx = position.x - pickup.x;
-    float dy = position.y - pickup.y;
-    float distance = dx * dx + dy * dy - 0.05f;
+    float distance = FloorDistanceSquared(position, thePickup.GetPosition()) - 0.05f;
     if (distance >= 0.0625f)
         return 0;
 
