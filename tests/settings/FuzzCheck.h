@@ -1,7 +1,7 @@
 #ifndef QUORVATH_FUZZCHECK_H
 #define QUORVATH_FUZZCHECK_H
 
-#include "frontend/Setting.h"
+#include "frontend/settings/CheckedValues.h"
 
 #include <cstdio>
 #include <cstdlib>

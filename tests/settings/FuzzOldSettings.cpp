@@ -1,7 +1,7 @@
 // The older keyword file's reader on arbitrary bytes.
 #include "FuzzCheck.h"
 
-#include "frontend/OldSettingsFile.h"
+#include "frontend/settings/OldKeywordFile.h"
 
 #include <cstddef>
 #include <cstdint>

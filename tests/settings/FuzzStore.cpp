@@ -2,7 +2,7 @@
 // whatever the game writes back from what it read reads back the same.
 #include "FuzzCheck.h"
 
-#include "frontend/PreferencesStore.h"
+#include "frontend/settings/StoreFormat.h"
 
 #include <cstddef>
 #include <cstdint>

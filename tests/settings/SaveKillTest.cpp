@@ -1,9 +1,9 @@
 // Kills a process that saves in a loop at random moments, a few hundred
 // times, and reads the file after each kill: it must always be one whole
 // save, the last one reported or the one after it, with every score.
-#include "frontend/PreferencesStore.h"
-#include "frontend/Setting.h"
-#include "frontend/SettingsFile.h"
+#include "frontend/settings/StoreFormat.h"
+#include "frontend/settings/CheckedValues.h"
+#include "frontend/settings/FileOnDisk.h"
 
 #include <gtest/gtest.h>
 

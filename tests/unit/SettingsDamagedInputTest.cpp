@@ -1,4 +1,4 @@
-#include "frontend/PreferencesStore.h"
+#include "frontend/settings/StoreFormat.h"
 #include "support/SettingsFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "frontend/SettingsFile.h"
+#include "frontend/settings/FileOnDisk.h"
 #include "support/SettingsFixture.h"
 
 #include <gtest/gtest.h>

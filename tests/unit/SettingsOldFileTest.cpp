@@ -1,4 +1,4 @@
-#include "frontend/OldSettingsFile.h"
+#include "frontend/settings/OldKeywordFile.h"
 
 #include <gtest/gtest.h>
 

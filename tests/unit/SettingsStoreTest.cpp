@@ -1,5 +1,5 @@
-#include "frontend/PreferencesStore.h"
-#include "frontend/Utf8Text.h"
+#include "frontend/settings/StoreFormat.h"
+#include "frontend/settings/Utf8Text.h"
 
 #include <gtest/gtest.h>
 

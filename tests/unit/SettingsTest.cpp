@@ -1,5 +1,5 @@
-#include "frontend/PreferencesStore.h"
-#include "frontend/Settings.h"
+#include "frontend/settings/StoreFormat.h"
+#include "frontend/settings/LoadAndSave.h"
 #include "support/SettingsFixture.h"
 
 #include "engine/ResourceTables.h"

@@ -3,7 +3,7 @@
 
 #include "Services.h"
 
-#include "frontend/SettingsFile.h"
+#include "frontend/settings/FileOnDisk.h"
 #include "game/Gameworld.h"
 
 #include <gtest/gtest.h>

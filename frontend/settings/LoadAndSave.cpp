@@ -1,8 +1,11 @@
-#include "Settings.h"
+// The load and save of the game object: checked values into Gameworld,
+// and Gameworld into the store and onto disk.
 
-#include "OldSettingsFile.h"
-#include "PreferencesStore.h"
-#include "SettingsFile.h"
+#include "frontend/settings/LoadAndSave.h"
+
+#include "frontend/settings/FileOnDisk.h"
+#include "frontend/settings/OldKeywordFile.h"
+#include "frontend/settings/StoreFormat.h"
 
 #include "engine/SoundMgr.h"
 #include "game/Gameworld.h"

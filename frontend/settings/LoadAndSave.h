@@ -1,7 +1,10 @@
-#ifndef QUORVATH_SETTINGS_H
-#define QUORVATH_SETTINGS_H
+// The load and save of the game object: checked values into Gameworld,
+// and Gameworld into the store and onto disk.
 
-#include "Setting.h"
+#ifndef QUORVATH_SETTINGS_LOADANDSAVE_H
+#define QUORVATH_SETTINGS_LOADANDSAVE_H
+
+#include "frontend/settings/CheckedValues.h"
 
 #include <string>
 

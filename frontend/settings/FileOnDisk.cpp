@@ -1,4 +1,7 @@
-#include "SettingsFile.h"
+// The file on disk: where it lives, how it is read whole, and how it is
+// replaced in one durable step.
+
+#include "frontend/settings/FileOnDisk.h"
 
 #include <cerrno>
 #include <cstdlib>

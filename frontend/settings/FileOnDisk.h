@@ -1,5 +1,8 @@
-#ifndef QUORVATH_SETTINGSFILE_H
-#define QUORVATH_SETTINGSFILE_H
+// The file on disk: where it lives, how it is read whole, and how it is
+// replaced in one durable step.
+
+#ifndef QUORVATH_SETTINGS_FILEONDISK_H
+#define QUORVATH_SETTINGS_FILEONDISK_H
 
 #include <string>
 

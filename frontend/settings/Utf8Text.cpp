@@ -1,4 +1,7 @@
-#include "Utf8Text.h"
+// UTF-8 checks for the names the tables store: what reads as text, and
+// what the store may hold.
+
+#include "frontend/settings/Utf8Text.h"
 
 #include <cstring>
 

@@ -1,6 +1,9 @@
-#include "PreferencesStore.h"
+// The store's format: a dictionary of named numbers, strings and arrays,
+// kept as a property list. It knows nothing of files or of the game.
 
-#include "Utf8Text.h"
+#include "frontend/settings/StoreFormat.h"
+
+#include "frontend/settings/Utf8Text.h"
 
 #include <plist/plist.h>
 

@@ -1,5 +1,8 @@
-#ifndef QUORVATH_SETTING_H
-#define QUORVATH_SETTING_H
+// The settings as checked values: their kinds, keys, ranges and fall-backs,
+// and the store's keys read into them.
+
+#ifndef QUORVATH_SETTINGS_CHECKEDVALUES_H
+#define QUORVATH_SETTINGS_CHECKEDVALUES_H
 
 #include <vector>
 

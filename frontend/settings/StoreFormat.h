@@ -1,12 +1,15 @@
-#ifndef QUORVATH_PREFERENCESSTORE_H
-#define QUORVATH_PREFERENCESSTORE_H
+// The store's format: a dictionary of named numbers, strings and arrays,
+// kept as a property list. It knows nothing of files or of the game.
+
+#ifndef QUORVATH_SETTINGS_STOREFORMAT_H
+#define QUORVATH_SETTINGS_STOREFORMAT_H
 
 #include <cstddef>
 #include <string>
 
 // The per-user preferences: a dictionary of named values (32-bit integers,
 // strings and arrays of them) kept as an XML property list. The store is a
-// plain value; reading and writing the file is SettingsFile's business, so
+// plain value; reading and writing the file is FileOnDisk's business, so
 // tests hand the settings code a store made in memory.
 
 // What a look-up found.

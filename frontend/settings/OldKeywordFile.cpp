@@ -1,4 +1,7 @@
-#include "OldSettingsFile.h"
+// The older versions' keyword file: white-space separated keywords and
+// their values, read into checked settings. It is never written.
+
+#include "frontend/settings/OldKeywordFile.h"
 
 #include <cstdint>
 #include <cstring>

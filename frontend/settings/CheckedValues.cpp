@@ -1,7 +1,10 @@
-#include "Setting.h"
+// The settings as checked values: their kinds, keys, ranges and fall-backs,
+// and the store's keys read into them.
 
-#include "PreferencesStore.h"
-#include "Utf8Text.h"
+#include "frontend/settings/CheckedValues.h"
+
+#include "frontend/settings/StoreFormat.h"
+#include "frontend/settings/Utf8Text.h"
 
 #include <SDL/SDL_keysym.h>
 

@@ -1,7 +1,10 @@
-#ifndef QUORVATH_OLDSETTINGSFILE_H
-#define QUORVATH_OLDSETTINGSFILE_H
+// The older versions' keyword file: white-space separated keywords and
+// their values, read into checked settings. It is never written.
 
-#include "Setting.h"
+#ifndef QUORVATH_SETTINGS_OLDKEYWORDFILE_H
+#define QUORVATH_SETTINGS_OLDKEYWORDFILE_H
+
+#include "frontend/settings/CheckedValues.h"
 
 #include <cstddef>
 

@@ -1,5 +1,8 @@
-#ifndef QUORVATH_UTF8TEXT_H
-#define QUORVATH_UTF8TEXT_H
+// UTF-8 checks for the names the tables store: what reads as text, and
+// what the store may hold.
+
+#ifndef QUORVATH_SETTINGS_UTF8TEXT_H
+#define QUORVATH_SETTINGS_UTF8TEXT_H
 
 #include <cstddef>
 #include <string>
