@@ -1,21 +1,10 @@
 #include "game/Gameworld.h"
-#include "game/FloorDistance.h"
 
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-// A gib flying this close over the eye (squared, on the ground plane) and
-// higher than the eye's ground height strikes the camera.
-const float kCameraHitSquared = 0.1f;
-const float kCameraHitHeight = 3.0f;
-const float kKnockedDownHeight = 2.8f;
-const double kCameraSlam = 0.2;
-
 const double kBossLaserFactor = 2.5;
 const int kSplatEveryKills = 10;
 
@@ -46,88 +35,6 @@ void Gameworld::GibKill(const Enemy& victim, double gibPercentage, bool flameGib
 {
     if (!victim.IsVask())
         GibInWalk(victim, gibPercentage, flameGibs);
-}
-
-void Gameworld::GibPass(double deltaT)
-{
-    StepGibs(playerGiblets, deltaT, false);
-    StepGibs(zombieGiblets, deltaT, true);
-    StepGibs(previousGibs, deltaT, true);
-}
-
-void Gameworld::StepGibs(LinkedList<Gib>& gibs, double deltaT, bool hitCamera)
-{
-    gibs.start();
-    while (gibs.next()) {
-        Gib* gib = gibs.get();
-        int result = gib->Step(deltaT);
-
-        if (hitCamera) {
-            if (FloorDistanceSquared(gib->GetPosition(), camera.Position()) < kCameraHitSquared &&
-                gib->GetPosition().z > kCameraHitHeight) {
-                Vector3 velocity = gib->GetVelocity();
-                velocity.y = -std::fabs(velocity.y);
-                gib->SetVelocity(velocity);
-                Vector3 position = gib->GetPosition();
-                position.z = kKnockedDownHeight;
-                gib->SetPosition(position);
-                cameraSlamTime = kCameraSlam;
-            }
-        }
-
-        // Burnt gore leaves no blood.
-        if (result == kStepEvent && !gib->IsScorched()) {
-            Decal splat;
-            splat.SetType(kDecalSplat);
-            splat.SetPosition(gib->GetPosition());
-            splat.SetSize((rand->Rand(100) + 10) / 500.0);
-            decalList.add(splat);
-        }
-        if (result == kStepRemove)
-            gibs.remove();
-    }
-}
-
-void Gameworld::PickupPass(double deltaT)
-{
-    powerups.start();
-    while (powerups.next()) {
-        Powerup* pickup = powerups.get();
-        if (playerOne.PowerupCollision(*pickup)) {
-            // Any other pick-up ends the armageddon beam's shake.
-            if (pickup->GetType() != kPowerupArmageddon)
-                firingArmageddonLaser = false;
-            powerups.remove();
-            sounds->PlaySound(kSndFreeMan);
-            continue;
-        }
-        Vector3 old = pickup->GetPosition();
-        int result = pickup->Step(deltaT);
-        Vector3 moved = pickup->GetPosition();
-        theRoom.WallCollision(old, &moved, true, 0);
-        pickup->SetPosition(moved);
-        if (result == kStepRemove)
-            powerups.remove();
-    }
-}
-
-// Decals and rail trails fade out and go.
-void Gameworld::FadePass(double deltaT)
-{
-    decalList.start();
-    while (decalList.next()) {
-        Decal* decal = decalList.get();
-        decal->Step(deltaT);
-        if (decal->IsDead())
-            decalList.remove();
-    }
-    railGunTrails.start();
-    while (railGunTrails.next()) {
-        Railtrail* trail = railGunTrails.get();
-        trail->Step(deltaT);
-        if (trail->IsDead())
-            railGunTrails.remove();
-    }
 }
 
 // The beam burns what stands in it; the enemy's own step turns it into a
@@ -179,9 +86,18 @@ void Gameworld::PlayerBulletPass(double deltaT)
         }
 
         // Bullets reach 1.5 beyond the walls, out through the doors to the
-        // zombies queued there.
-        if (theRoom.WallCollision(old, &moved, false, 1) || HitArenaEnemies(*bullet, deltaT) ||
-            HitQueuedEnemies(*bullet, deltaT))
+        // zombies queued there. The test refuses the move by writing old
+        // into moved, a scratch copy: only its answer counts here.
+        if (theRoom.WallCollision(old, &moved, false, 1)) {
+            playerBullets.remove();
+            continue;
+        }
+        if (HitArenaEnemies(*bullet, deltaT)) {
+            playerBullets.remove();
+            continue;
+        }
+        // The queues behind the doors see only a bullet that is still flying.
+        if (HitQueuedEnemies(*bullet, deltaT))
             playerBullets.remove();
     }
 }
@@ -305,31 +221,6 @@ void Gameworld::EnemyPass(double deltaT)
             MineTests(*enemy);
             FileForDrawing(enemy);
         }
-    }
-}
-
-// The depth buckets stand in for a sort: enemies further up the screen get
-// smaller slots and are drawn first. A full set of buckets leaves the
-// enemy undrawn for this frame.
-void Gameworld::FileForDrawing(Enemy* enemy)
-{
-    const int slots = kMaxDisplayEnemies;
-    double depth = (enemy->GetPosition().y + 5.0) * 500.0;
-    // Clamped as a double, so no position can overflow the conversion.
-    int slot;
-    if (!(depth > 0.0))
-        slot = slots - 1;
-    else if (depth >= slots)
-        slot = 0;
-    else
-        slot = std::min(slots - static_cast<int>(depth), slots - 1);
-
-    for (int probe = 0; probe < slots; ++probe) {
-        if (!displayEnemies[slot]) {
-            displayEnemies[slot] = enemy;
-            return;
-        }
-        slot = (slot + 1) % slots;
     }
 }
 

@@ -144,7 +144,7 @@ void Gameworld::AbortGame()
         // Straight back to the title menu.
         gameOver = true;
         sounds->StopMusic();
-        gameState = kStateTitleMenu;
+        gameState = kStateAbortedPractice;
         titleAnimationTimer = kTitleShown;
         return;
     }

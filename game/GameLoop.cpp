@@ -297,9 +297,9 @@ void Gameworld::HandOff(const GameEnd& end)
 
     if (end.unlockedNewFeature == -1) {
         sounds->PlayMusic(kSongTitle);
-        // Only the abort of a practice game leaves for the title menu; it
+        // The abort of a practice game leaves for the title menu, which
         // shows with its menu already in place.
-        if (gameState == kStateTitleMenu)
+        if (gameState == kStateAbortedPractice)
             titleAnimationTimer = kTitleShown;
         else
             gameState = nextState;

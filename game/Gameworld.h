@@ -237,22 +237,26 @@ private:
     void BeginBossWave();
     void SpawnBatches(int batches);
     void TrickleZombies(double deltaT);
+    // The gib pass (game/Gibbing.cpp).
+    void GibPass(double deltaT);
+    void StepGibs(LinkedList<Gib>& gibs, double deltaT, bool hitCamera);
+    // The pick-up pass (game/Pickups.cpp).
+    void PickupPass(double deltaT);
+    // Decals and rail trails fading (game/FloorMarks.cpp).
+    void FadePass(double deltaT);
     // The combat passes and the kill award (game/Combat.cpp).
     void AwardKill(const Enemy& victim);
     void GibInWalk(const Enemy& victim, double gibPercentage, bool flameGibs);
     void GibKill(const Enemy& victim, double gibPercentage, bool flameGibs);
-    void GibPass(double deltaT);
-    void StepGibs(LinkedList<Gib>& gibs, double deltaT, bool hitCamera);
-    void PickupPass(double deltaT);
-    void FadePass(double deltaT);
     void LaserPass(double deltaT);
     void PlayerBulletPass(double deltaT);
     bool HitArenaEnemies(const Bullet& bullet, double deltaT);
     bool HitQueuedEnemies(const Bullet& bullet, double deltaT);
     void AwardBulletKill(const Enemy& victim, const Bullet& bullet, bool inArena);
     void EnemyPass(double deltaT);
-    void FileForDrawing(Enemy* enemy);
     void EnemyBulletPass(double deltaT);
+    // The depth buckets the enemy pass fills for drawing (game/DepthBuckets.cpp).
+    void FileForDrawing(Enemy* enemy);
     // Grenade and mine blasts (game/Blasts.cpp).
     void MineTests(Enemy& enemy);
     void MineBlast(Enemy& enemy, const Grenade& mine, float distance2, double carnage);
@@ -261,6 +265,10 @@ private:
     void MinePass(double deltaT);
     void ExplodingMinePass(double deltaT);
     // In-game input (game/GameInput.cpp).
+    // What the abort of a practice game leaves in gameState: the title
+    // menu, where no other end of a game leaves it, so the hand-off knows
+    // the abort by it.
+    static const int kStateAbortedPractice = kStateTitleMenu;
     bool* HeldControl(int control);
     void TogglePause();
     void AbortGame();

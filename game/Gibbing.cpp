@@ -6,6 +6,8 @@
 #include "engine/SoundMgr.h"
 #include "game/BossSounds.h"
 
+#include <cmath>
+
 namespace {
 const int kBodyParts = 6;
 const int kZombieSplatters = 6;
@@ -18,6 +20,12 @@ const float kBossBlastRadius = 1.0f;
 const float kPushReachSquared = 0.4225f;
 const float kPushScale = 10.0f;
 
+// A gib flying this close over the eye (squared, on the ground plane) and
+// higher than the eye's ground height strikes the camera.
+const float kCameraHitSquared = 0.1f;
+const float kCameraHitHeight = 3.0f;
+const float kKnockedDownHeight = 2.8f;
+const double kCameraSlam = 0.2;
 } // namespace
 
 // Flings a piece sideways at up to twice the base speed either way.
@@ -144,5 +152,46 @@ void Gameworld::GibPlayer()
         piece.SetGibType(kGibSplatter, false, false);
         piece.SetLifeTime(1.0);
         playerGiblets.add(piece);
+    }
+}
+
+// Gore flies, bounces and bleeds; her own pieces never reach the camera.
+void Gameworld::GibPass(double deltaT)
+{
+    StepGibs(playerGiblets, deltaT, false);
+    StepGibs(zombieGiblets, deltaT, true);
+    StepGibs(previousGibs, deltaT, true);
+}
+
+void Gameworld::StepGibs(LinkedList<Gib>& gibs, double deltaT, bool hitCamera)
+{
+    gibs.start();
+    while (gibs.next()) {
+        Gib* gib = gibs.get();
+        int result = gib->Step(deltaT);
+
+        if (hitCamera) {
+            if (FloorDistanceSquared(gib->GetPosition(), camera.Position()) < kCameraHitSquared &&
+                gib->GetPosition().z > kCameraHitHeight) {
+                Vector3 velocity = gib->GetVelocity();
+                velocity.y = -std::fabs(velocity.y);
+                gib->SetVelocity(velocity);
+                Vector3 position = gib->GetPosition();
+                position.z = kKnockedDownHeight;
+                gib->SetPosition(position);
+                cameraSlamTime = kCameraSlam;
+            }
+        }
+
+        // Burnt gore leaves no blood.
+        if (result == kStepEvent && !gib->IsScorched()) {
+            Decal splat;
+            splat.SetType(kDecalSplat);
+            splat.SetPosition(gib->GetPosition());
+            splat.SetSize((rand->Rand(100) + 10) / 500.0);
+            decalList.add(splat);
+        }
+        if (result == kStepRemove)
+            gibs.remove();
     }
 }

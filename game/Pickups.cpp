@@ -1,6 +1,8 @@
 #include "game/Gameworld.h"
 
 #include "engine/Randomizer.h"
+#include "engine/ResourceTables.h"
+#include "engine/SoundMgr.h"
 
 #include <cmath>
 
@@ -71,5 +73,28 @@ void Gameworld::SpawnSurvivalPowerups()
                                    static_cast<float>(kRingRadius * std::sin(a)), kRingHeight));
         pickup.SetVelocity(Vector3());
         powerups.add(pickup);
+    }
+}
+
+void Gameworld::PickupPass(double deltaT)
+{
+    powerups.start();
+    while (powerups.next()) {
+        Powerup* pickup = powerups.get();
+        if (playerOne.PowerupCollision(*pickup)) {
+            // Any other pick-up ends the armageddon beam's shake.
+            if (pickup->GetType() != kPowerupArmageddon)
+                firingArmageddonLaser = false;
+            powerups.remove();
+            sounds->PlaySound(kSndFreeMan);
+            continue;
+        }
+        Vector3 old = pickup->GetPosition();
+        int result = pickup->Step(deltaT);
+        Vector3 moved = pickup->GetPosition();
+        theRoom.WallCollision(old, &moved, true, 0);
+        pickup->SetPosition(moved);
+        if (result == kStepRemove)
+            powerups.remove();
     }
 }
