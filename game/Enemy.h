@@ -95,9 +95,9 @@ public:
     // camera; the billboards face the current model-view matrix.
     void Draw(CCamera theCamera);
 
-    // For the drawing: the quads of one enemy in the frame Draw sets up,
-    // with their tints. A dying zombie has none; the boss has its exhaust,
-    // body and glow, in that order.
+    // For the drawing (game/EnemySprite.cpp): the quads of one enemy in the
+    // frame Draw sets up, with their tints. A dying zombie has none; the
+    // boss has its exhaust, body and glow, in that order.
     struct Layer {
         SpriteQuad quad;
         float color[4];
