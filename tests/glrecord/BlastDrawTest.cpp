@@ -9,6 +9,25 @@
 
 namespace {
 
+// One ball of a blast at `at`: 16 by 16, additive, over everything.
+void ExpectBall(const glrecord::Sphere& ball, Vector3 at, GLuint texture, double radius, float shade, float alpha)
+{
+    EXPECT_EQ(ball.texture, texture);
+    EXPECT_NEAR(ball.radius, radius, 1e-9);
+    EXPECT_FLOAT_EQ(ball.colour.r, shade);
+    EXPECT_FLOAT_EQ(ball.colour.g, shade);
+    EXPECT_FLOAT_EQ(ball.colour.b, shade);
+    EXPECT_FLOAT_EQ(ball.colour.a, alpha);
+    EXPECT_EQ(ball.slices, 16);
+    EXPECT_EQ(ball.stacks, 16);
+    EXPECT_NEAR(ball.centre.x, at.x, 1e-5);
+    EXPECT_NEAR(ball.centre.y, at.y, 1e-5);
+    EXPECT_NEAR(ball.centre.z, at.z, 1e-5);
+    EXPECT_EQ(ball.blendSource, static_cast<GLenum>(GL_SRC_ALPHA));
+    EXPECT_EQ(ball.blendDestination, static_cast<GLenum>(GL_ONE));
+    EXPECT_FALSE(ball.depthTest);
+}
+
 // Each blast is a fireball inside a ball of smoke, drawn additively over
 // everything: with e the seconds it has lasted, the fire's colour and
 // radius and the smoke's shade, alpha and radius.
@@ -50,33 +69,9 @@ TEST(BlastDraw, EachBlastIsAFireballInsideABallOfSmoke)
         const glrecord::Log& log = glrecord::Recorded();
         EXPECT_TRUE(log.primitives.empty());
         ASSERT_EQ(log.spheres.size(), 2u);
-        const glrecord::Sphere& fire = log.spheres[0];
-        const glrecord::Sphere& smoke = log.spheres[1];
+        ExpectBall(log.spheres[0], at, textures.GetTexture(kTexFire), c.fireRadius, c.fire, c.fire);
+        ExpectBall(log.spheres[1], at, textures.GetTexture(kTexSmoke), c.smokeRadius, c.smoke, c.smokeAlpha);
 
-        EXPECT_EQ(fire.texture, textures.GetTexture(kTexFire));
-        EXPECT_NEAR(fire.radius, c.fireRadius, 1e-9);
-        EXPECT_FLOAT_EQ(fire.colour.r, c.fire);
-        EXPECT_FLOAT_EQ(fire.colour.g, c.fire);
-        EXPECT_FLOAT_EQ(fire.colour.b, c.fire);
-        EXPECT_FLOAT_EQ(fire.colour.a, c.fire);
-
-        EXPECT_EQ(smoke.texture, textures.GetTexture(kTexSmoke));
-        EXPECT_NEAR(smoke.radius, c.smokeRadius, 1e-9);
-        EXPECT_FLOAT_EQ(smoke.colour.r, c.smoke);
-        EXPECT_FLOAT_EQ(smoke.colour.g, c.smoke);
-        EXPECT_FLOAT_EQ(smoke.colour.b, c.smoke);
-        EXPECT_FLOAT_EQ(smoke.colour.a, c.smokeAlpha);
-
-        for (const glrecord::Sphere& ball : log.spheres) {
-            EXPECT_EQ(ball.slices, 16);
-            EXPECT_EQ(ball.stacks, 16);
-            EXPECT_NEAR(ball.centre.x, at.x, 1e-5);
-            EXPECT_NEAR(ball.centre.y, at.y, 1e-5);
-            EXPECT_NEAR(ball.centre.z, at.z, 1e-5);
-            EXPECT_EQ(ball.blendSource, static_cast<GLenum>(GL_SRC_ALPHA));
-            EXPECT_EQ(ball.blendDestination, static_cast<GLenum>(GL_ONE));
-            EXPECT_FALSE(ball.depthTest);
-        }
         // The depth test is back on; the additive blending stays.
         EXPECT_TRUE(glrecord::Enabled(GL_DEPTH_TEST));
         EXPECT_EQ(glrecord::BlendSource(), static_cast<GLenum>(GL_SRC_ALPHA));

@@ -37,6 +37,19 @@ Matrix Multiply(const Matrix& a, const Matrix& b)
     return product;
 }
 
+// Scales by (sx, sy, sz), then moves by (tx, ty, tz).
+Matrix ScaleAndMove(GLfloat sx, GLfloat sy, GLfloat sz, GLfloat tx, GLfloat ty, GLfloat tz)
+{
+    Matrix by = Identity();
+    by.m[0] = sx;
+    by.m[5] = sy;
+    by.m[10] = sz;
+    by.m[12] = tx;
+    by.m[13] = ty;
+    by.m[14] = tz;
+    return by;
+}
+
 Vector3 Transform(const Matrix& a, float x, float y, float z)
 {
     return Vector3(a.m[0] * x + a.m[4] * y + a.m[8] * z + a.m[12], a.m[1] * x + a.m[5] * y + a.m[9] * z + a.m[13],
@@ -46,7 +59,6 @@ Vector3 Transform(const Matrix& a, float x, float y, float z)
 struct State {
     glrecord::Log log;
     std::vector<Matrix> modelView{Identity()};  // the stack, current last
-    GLenum matrixMode = GL_MODELVIEW;
     std::set<GLenum> enabled;
     GLenum blendSource = GL_ONE;
     GLenum blendDestination = GL_ZERO;
@@ -64,14 +76,9 @@ State& S()
 
 GLUquadric theQuadric;
 
-// Only the model-view matrix is kept; the drawing code under test never
-// touches the projection.
-void Apply(const Matrix& by)
-{
-    State& s = S();
-    if (s.matrixMode == GL_MODELVIEW)
-        s.modelView.back() = Multiply(s.modelView.back(), by);
-}
+// Only the model-view matrix is kept: the drawing code under test works
+// in it and never touches the projection.
+void Apply(const Matrix& by) { S().modelView.back() = Multiply(S().modelView.back(), by); }
 
 } // namespace
 
@@ -114,8 +121,6 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
         {Vector3(x, y, z), Transform(s.modelView.back(), x, y, z), s.colour, s.s, s.t});
 }
 
-void glVertex2f(GLfloat x, GLfloat y) { glVertex3f(x, y, 0.0f); }
-
 void glTexCoord2f(GLfloat s, GLfloat t)
 {
     S().s = s;
@@ -139,45 +144,16 @@ void glBlendFunc(GLenum source, GLenum destination)
 
 void glEnable(GLenum capability) { S().enabled.insert(capability); }
 void glDisable(GLenum capability) { S().enabled.erase(capability); }
-GLboolean glIsEnabled(GLenum capability) { return glrecord::Enabled(capability) ? GL_TRUE : GL_FALSE; }
-
-void glMatrixMode(GLenum mode) { S().matrixMode = mode; }
-
-void glLoadIdentity()
-{
-    if (S().matrixMode == GL_MODELVIEW)
-        S().modelView.back() = Identity();
-}
-
-void glPushMatrix()
-{
-    if (S().matrixMode == GL_MODELVIEW)
-        S().modelView.push_back(S().modelView.back());
-}
+void glPushMatrix() { S().modelView.push_back(S().modelView.back()); }
 
 void glPopMatrix()
 {
-    if (S().matrixMode == GL_MODELVIEW && S().modelView.size() > 1)
+    if (S().modelView.size() > 1)
         S().modelView.pop_back();
 }
 
-void glTranslatef(GLfloat x, GLfloat y, GLfloat z)
-{
-    Matrix by = Identity();
-    by.m[12] = x;
-    by.m[13] = y;
-    by.m[14] = z;
-    Apply(by);
-}
-
-void glScalef(GLfloat x, GLfloat y, GLfloat z)
-{
-    Matrix by = Identity();
-    by.m[0] = x;
-    by.m[5] = y;
-    by.m[10] = z;
-    Apply(by);
-}
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) { Apply(ScaleAndMove(1, 1, 1, x, y, z)); }
+void glScalef(GLfloat x, GLfloat y, GLfloat z) { Apply(ScaleAndMove(x, y, z, 0, 0, 0)); }
 
 void glRotatef(GLfloat degrees, GLfloat x, GLfloat y, GLfloat z)
 {
@@ -204,12 +180,6 @@ void glRotatef(GLfloat degrees, GLfloat x, GLfloat y, GLfloat z)
     Apply(by);
 }
 
-void glGetFloatv(GLenum what, GLfloat* values)
-{
-    if (what == GL_MODELVIEW_MATRIX)
-        std::copy_n(glrecord::ModelView(), 16, values);
-}
-
 GLUquadric* gluNewQuadric() { return &theQuadric; }
 void gluQuadricDrawStyle(GLUquadric*, GLenum) {}
 void gluQuadricNormals(GLUquadric*, GLenum) {}
@@ -222,4 +192,5 @@ void gluSphere(GLUquadric*, GLdouble radius, GLint slices, GLint stacks)
                              s.blendSource, s.blendDestination, glrecord::Enabled(GL_DEPTH_TEST)});
 }
 
-void gluCylinder(GLUquadric*, GLdouble, GLdouble, GLdouble, GLint, GLint) { ++S().log.cylinders; }
+// The mines' spikes; nothing here looks at them.
+void gluCylinder(GLUquadric*, GLdouble, GLdouble, GLdouble, GLint, GLint) {}

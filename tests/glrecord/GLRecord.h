@@ -45,10 +45,9 @@ struct Log {
     std::vector<Primitive> primitives;
     std::vector<Sphere> spheres;
     std::vector<GLuint> binds;  // every glBindTexture, in order
-    int cylinders = 0;
 };
 
-// An empty log and GL's start state: identity matrices, white, nothing
+// An empty log and GL's start state: an identity model-view, white, nothing
 // enabled, blending (GL_ONE, GL_ZERO), texture 0.
 void Reset();
 const Log& Recorded();
