@@ -89,7 +89,6 @@ const Log& Recorded() { return S().log; }
 bool Enabled(GLenum capability) { return S().enabled.count(capability) > 0; }
 GLenum BlendSource() { return S().blendSource; }
 GLenum BlendDestination() { return S().blendDestination; }
-const GLfloat* ModelView() { return S().modelView.back().m; }
 int PushedMatrices() { return static_cast<int>(S().modelView.size()) - 1; }
 
 } // namespace glrecord

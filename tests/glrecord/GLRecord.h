@@ -55,8 +55,7 @@ const Log& Recorded();
 bool Enabled(GLenum capability);
 GLenum BlendSource();
 GLenum BlendDestination();
-// The model-view matrix in GL's column order, and how many are pushed.
-const GLfloat* ModelView();
+// How many model-view matrices are pushed.
 int PushedMatrices();
 
 } // namespace glrecord

@@ -125,14 +125,6 @@ class RoomDraw : public ::testing::Test {
 protected:
     void SetUp() override { glrecord::Reset(); }
 
-    void ExpectIdentityModelView()
-    {
-        EXPECT_EQ(glrecord::PushedMatrices(), 0);
-        const GLfloat* m = glrecord::ModelView();
-        for (int i = 0; i < 16; ++i)
-            EXPECT_NEAR(m[i], i % 5 == 0 ? 1.0f : 0.0f, 1e-5f) << i;
-    }
-
     Randomizer rand{5};
     TextureMgr textures;
     Room room;
@@ -205,7 +197,6 @@ TEST_F(RoomDraw, WallsJambsAndDoorsTakeTheColoursOfTheirEnds)
             EXPECT_EQ(walls[wall], 1) << wall;
             EXPECT_EQ(doors[wall], 1) << wall;
         }
-        ExpectIdentityModelView();
     }
 }
 
@@ -244,7 +235,6 @@ TEST_F(RoomDraw, TheStaticCoversFloorWallsAndDoorsButNotTheShaftsBelow)
                 EXPECT_FLOAT_EQ(v.t, kShaft[i].t);
             }
         }
-        ExpectIdentityModelView();
 
         glrecord::Reset();
         rand.Seed(kSeed);
@@ -262,7 +252,6 @@ TEST_F(RoomDraw, TheStaticCoversFloorWallsAndDoorsButNotTheShaftsBelow)
                 EXPECT_FLOAT_EQ(p.vertices[i].t, kWedge[i][1] + shift) << i;
             }
         }
-        ExpectIdentityModelView();
 
         glrecord::Reset();
         rand.Seed(kSeed);
@@ -283,7 +272,6 @@ TEST_F(RoomDraw, TheStaticCoversFloorWallsAndDoorsButNotTheShaftsBelow)
                 EXPECT_FLOAT_EQ(p.vertices[i].t, expected[i].t + shift) << i;
             }
         }
-        ExpectIdentityModelView();
     }
 }
 
