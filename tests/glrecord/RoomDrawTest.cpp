@@ -57,6 +57,8 @@ const Corner kWall[] = {
     {0.5f, 1, 1, NT, 1.75f, 0.5f}, {0.5f, 1, 0, NT, 1.75f, 0},
 };
 
+std::vector<Corner> WallCorners() { return std::vector<Corner>(std::begin(kWall), std::end(kWall)); }
+
 // The door, slid up by p: from z = p to 1, showing its picture from t = 1
 // up to t = p.
 std::vector<Corner> Door(float p)
@@ -176,7 +178,7 @@ TEST_F(RoomDraw, WallsJambsAndDoorsTakeTheColoursOfTheirEnds)
             }
 
             bool isDoor = p.texture == textures.GetTexture(kTexConstructDoor);
-            std::vector<Corner> expected = isDoor ? Door(kDoorAt[wall]) : std::vector<Corner>(std::begin(kWall), std::end(kWall));
+            std::vector<Corner> expected = isDoor ? Door(kDoorAt[wall]) : WallCorners();
             if (!isDoor) {
                 EXPECT_EQ(p.texture, textures.GetTexture(kTexConstructWall));
             }
@@ -264,8 +266,7 @@ TEST_F(RoomDraw, TheStaticCoversFloorWallsAndDoorsButNotTheShaftsBelow)
         }
         ASSERT_EQ(walls.primitives.size(), 2u * kNumDoors);
         for (const glrecord::Primitive& p : walls.primitives) {
-            std::vector<Corner> expected =
-                p.vertices.size() == 4 ? Door(0.0f) : std::vector<Corner>(std::begin(kWall), std::end(kWall));
+            std::vector<Corner> expected = p.vertices.size() == 4 ? Door(0.0f) : WallCorners();
             ASSERT_EQ(p.vertices.size(), expected.size());
             for (size_t i = 0; i < expected.size(); ++i) {
                 EXPECT_FLOAT_EQ(p.vertices[i].s, expected[i].s + shift) << i;
