@@ -55,7 +55,6 @@ const float kEnemyHalfWidth = 0.15f;
 class Enemy {
 public:
     Enemy();
-    ~Enemy() {}
 
     // Every field back to its start value, the hit points drawn afresh.
     void Reset();
