@@ -4,31 +4,18 @@
 //
 //     quorvath_scene_recorder [seconds of play per game] [seed]
 
-#include "BenchPlayer.h"
+#include "BenchGames.h"
 #include "Scene.h"
 
-#include "engine/Randomizer.h"
-#include "engine/ResourceTables.h"
-#include "engine/SoundMgr.h"
 #include "game/Gameworld.h"
 #include "platform/headless/Headless.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
-
-const Uint32 kFrameMilliseconds = 16;
-
-struct Game {
-    const char* name;
-    int mode;
-    int difficulty;
-};
 
 // The frames a game keeps: the one with the most enemies in the arena and
 // the one with the most gibs and decals, each the first of its kind.
@@ -43,17 +30,9 @@ int Gore(const Gameworld& g)
            g.decalList.getSize();
 }
 
-Busiest Record(const Game& game, int frames, unsigned seed)
+Busiest Record(const BenchGame& game, int frames, unsigned seed)
 {
-    headless::Reset();
-    headless::SetFrameMilliseconds(kFrameMilliseconds);
-    Randomizer random(seed);
-    SoundMgr sounds;
-    sounds.LoadWavs(kNumSounds, kSoundTable);
-    sounds.LoadMusic(kNumSongs, kSongTable);
-    auto world = std::make_unique<Gameworld>();
-    world->gameDifficultyLevel = game.difficulty;
-    world->gameState = game.mode;
+    SeededGame world(game, seed);
 
     Busiest busiest;
     int mostEnemies = -1;
@@ -72,11 +51,7 @@ Busiest Record(const Game& game, int frames, unsigned seed)
             busiest.gore.clear();
             scene::Write(g, &busiest.gore);
         }
-        if (frame == frames)
-            headless::PushQuit();
-        else
-            BenchPlayer(g, frame);
-        headless::FinishSounds();
+        PlayFrame(g, frame, frames);
     });
     world->GameLoop();
     headless::SetFrameHook(nullptr);
@@ -94,34 +69,20 @@ void WriteBlock(const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    double seconds = argc > 1 ? std::atof(argv[1]) : 120.0;
-    unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2024u;
-    int frames = std::max(10, static_cast<int>(seconds * 1000.0 / kFrameMilliseconds));
+    BenchArguments args(argc, argv);
 
-    // Every game ends by saving the settings: keep them out of the user's.
-    char pattern[] = "/tmp/quorvath-bench-XXXXXX";
-    const char* scratch = mkdtemp(pattern);
-    if (!scratch) {
+    ScratchSettings scratch;
+    if (!scratch.Made()) {
         std::fprintf(stderr, "No scratch folder for the settings.\n");
         return 1;
     }
-    setenv("XDG_CONFIG_HOME", scratch, 1);
-
-    const Game games[] = {
-        {"normal, normal difficulty", kStateNewGame, kDifficultyNormal},
-        {"practice, highest difficulty", kStatePractice, kDifficultyExcessive},
-        {"survival, highest difficulty", kStateSurvival, kDifficultyExcessive},
-    };
-    for (const Game& game : games) {
-        Busiest busiest = Record(game, frames, seed);
+    for (const BenchGame& game : kBenchGames) {
+        Busiest busiest = Record(game, args.frames, args.seed);
         WriteBlock(std::string(game.name) + ", crowd");
         WriteBlock(busiest.crowd);
         WriteBlock(std::string(game.name) + ", gore");
         WriteBlock(busiest.gore);
     }
     std::fflush(stdout);
-
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     return 0;
 }

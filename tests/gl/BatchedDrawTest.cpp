@@ -187,19 +187,7 @@ protected:
         }
     }
 
-    // What the enemy pass leaves for the drawing: one slot per enemy, those
-    // further up the arena nearer the start.
-    void FillBuckets()
-    {
-        std::fill(std::begin(game->displayEnemies), std::end(game->displayEnemies), nullptr);
-        for (game->enemies.start(); game->enemies.next();) {
-            Enemy* e = game->enemies.get();
-            int slot = static_cast<int>((3.0f - e->GetPosition().y) * 500.0f);
-            while (game->displayEnemies[slot] != nullptr)
-                ++slot;
-            game->displayEnemies[slot] = e;
-        }
-    }
+    void FillBuckets() { FillDepthBuckets(*game); }
 
     // Both drawings see the same random numbers (the room's static, the
     // dying boss's shake).
