@@ -332,7 +332,7 @@ int main(int argc, char** argv)
 {
     std::string seconds = argc > 1 ? argv[1] : "120";
     std::string seed = argc > 2 ? argv[2] : "2024";
-    int draws = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
+    int draws = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
 
     std::string command = std::string(QUORVATH_SCENE_RECORDER) + " " + std::to_string(std::atof(seconds.c_str())) +
                           " " + std::to_string(std::strtoul(seed.c_str(), nullptr, 10));
