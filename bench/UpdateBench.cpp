@@ -4,19 +4,14 @@
 //
 //     quorvath_update_bench [seconds of play per game] [seed]
 
-#include "engine/Randomizer.h"
-#include "engine/ResourceTables.h"
-#include "engine/SoundMgr.h"
+#include "BenchGames.h"
+
 #include "game/Gameworld.h"
-#include "platform/headless/Headless.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,13 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const double kFrameMicroseconds = 1e6 / 60.0;
-const Uint32 kFrameMilliseconds = 16;
-
-struct Scenario {
-    const char* name;
-    int mode;
-    int difficulty;
-};
 
 struct Figures {
     std::vector<double> passMicroseconds;
@@ -40,62 +28,9 @@ struct Figures {
     int waveReached = 0;
 };
 
-// The player the benchmark stands in for: she walks a square, sweeps her
-// aim round and round with the trigger held, and throws every grenade as
-// soon as it is ready. Her last life is always given back, so every game
-// runs on into the crowds it is meant to measure.
-void Bot(Gameworld& game, int frame)
+Figures Play(const BenchGame& scenario, int frames, unsigned seed)
 {
-    if (frame == 1) {
-        SDL_Event press = {};
-        press.type = SDL_MOUSEBUTTONDOWN;
-        press.button.button = SDL_BUTTON_LEFT;
-        headless::PushEvent(press); // and never let go
-    }
-
-    const SDLKey keys[4] = {SDLK_w, SDLK_d, SDLK_s, SDLK_a};
-    int leg = frame / 60 % 4;
-    if (frame % 60 == 0) {
-        headless::PushKeyUp(keys[(leg + 3) % 4]);
-        headless::PushKey(keys[leg]);
-    }
-
-    Vector3 at = game.playerOne.GetPosition();
-    double sweep = frame * 0.05;
-    int x = static_cast<int>(400 + 100 * at.x + 200 * std::cos(sweep));
-    int y = static_cast<int>(300 - 90 * at.y + 180 * std::sin(sweep));
-    headless::SetMouseState(x, y, SDL_BUTTON(1));
-    if (game.playerOne.GetGrenadeTime() >= 0.85) {
-        SDL_Event click = {};
-        click.type = SDL_MOUSEBUTTONDOWN;
-        click.button.button = SDL_BUTTON_RIGHT;
-        headless::PushEvent(click);
-    }
-
-    if (game.scoreType != kStatePractice && game.playerOne.GetRemainingLives() == 0 &&
-        game.playerOne.GetState() != kPlayerNormal)
-        game.playerOne.SetRemainingLives(1);
-}
-
-int CountEnemies(Gameworld& game)
-{
-    int count = game.enemies.getSize();
-    for (LinkedList<Enemy>& queue : game.doorEnemies)
-        count += queue.getSize();
-    return count;
-}
-
-Figures Play(const Scenario& scenario, int frames, unsigned seed)
-{
-    headless::Reset();
-    headless::SetFrameMilliseconds(kFrameMilliseconds);
-    Randomizer random(seed);
-    SoundMgr sounds;
-    sounds.LoadWavs(kNumSounds, kSoundTable);
-    sounds.LoadMusic(kNumSongs, kSongTable);
-    auto game = std::make_unique<Gameworld>();
-    game->gameDifficultyLevel = scenario.difficulty;
-    game->gameState = scenario.mode;
+    SeededGame game(scenario, seed);
 
     Figures figures;
     figures.passMicroseconds.reserve(frames);
@@ -110,12 +45,7 @@ Figures Play(const Scenario& scenario, int frames, unsigned seed)
         figures.peakEnemies = std::max(figures.peakEnemies, CountEnemies(g));
         figures.peakShots = std::max(figures.peakShots, g.playerBullets.getSize() + g.enemyBullets.getSize());
         figures.waveReached = g.waveNumber;
-        if (frame == frames)
-            headless::PushQuit();
-        else
-            Bot(g, frame);
-        // Sound effects would fill every channel at once; let them end.
-        headless::FinishSounds();
+        PlayFrame(g, frame, frames);
         last = Clock::now();
     });
     game->GameLoop();
@@ -134,28 +64,20 @@ double Percentile(std::vector<double> values, double p)
 
 int main(int argc, char** argv)
 {
-    double seconds = argc > 1 ? std::atof(argv[1]) : 120.0;
-    unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2024u;
-    int frames = std::max(10, static_cast<int>(seconds * 1000.0 / kFrameMilliseconds));
+    BenchArguments args(argc, argv);
+    double seconds = args.seconds;
+    unsigned seed = args.seed;
+    int frames = args.frames;
 
-    // Every game ends by saving the settings: keep them out of the user's.
-    char pattern[] = "/tmp/quorvath-bench-XXXXXX";
-    const char* scratch = mkdtemp(pattern);
-    if (!scratch) {
+    ScratchSettings scratch;
+    if (!scratch.Made()) {
         std::fprintf(stderr, "No scratch folder for the settings.\n");
         return 1;
     }
-    setenv("XDG_CONFIG_HOME", scratch, 1);
-
-    const Scenario scenarios[] = {
-        {"normal, normal difficulty", kStateNewGame, kDifficultyNormal},
-        {"practice, highest difficulty", kStatePractice, kDifficultyExcessive},
-        {"survival, highest difficulty", kStateSurvival, kDifficultyExcessive},
-    };
     std::printf("One pass of the game loop (events and update), %.0f s of play at 60 Hz, seed %u\n", seconds, seed);
     std::printf("%-30s %7s %8s %8s %8s %8s %8s %8s %6s %5s\n", "game", "passes", "min us", "median", "max",
                 "median", "max", "enemies", "shots", "wave");
-    for (const Scenario& scenario : scenarios) {
+    for (const BenchGame& scenario : kBenchGames) {
         Figures f = Play(scenario, frames, seed);
         if (f.passMicroseconds.empty())
             continue;
@@ -168,8 +90,5 @@ int main(int argc, char** argv)
     }
     std::printf("(the two percentages: median and slowest pass as a share of a 60 Hz frame;\n"
                 " enemies and shots: the most at once, queued zombies included)\n");
-
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     return 0;
 }

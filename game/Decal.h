@@ -21,6 +21,9 @@ public:
     void Step(double deltaT) { lifeTime -= deltaT; }
     bool IsDead() const { return lifeTime <= 0.0; }
     void Draw();
+    // Draw's quad in world coordinates, inside the caller's
+    // glBegin(GL_QUADS), so that the decals are drawn in one batch.
+    void AddToBatch() const;
 
     Vector3 position;
     double rotation;

@@ -55,7 +55,6 @@ const float kEnemyHalfWidth = 0.15f;
 class Enemy {
 public:
     Enemy();
-    ~Enemy() {}
 
     // Every field back to its start value, the hit points drawn afresh.
     void Reset();
@@ -94,6 +93,11 @@ public:
     // The caller binds the stage's zombie or boss sheet and applies its
     // camera; the billboards face the current model-view matrix.
     void Draw(CCamera theCamera);
+    // A zombie's quad inside the caller's glBegin(GL_QUADS), with the sprite
+    // axes the caller read and under the lift Draw applies, which the
+    // caller has applied once for the whole batch. The caller's blending
+    // holds; anything but a drawable zombie adds nothing.
+    void AddToBatch(const SpriteAxes& axes) const;
 
     // For the drawing (game/EnemySprite.cpp): the quads of one enemy in the
     // frame Draw sets up, with their tints. A dying zombie has none; the

@@ -33,6 +33,9 @@ public:
 
     int Step(double deltaT);
     void Draw();
+    // Draw's quad in world coordinates, inside the caller's
+    // glBegin(GL_QUADS), so that a list of gibs is drawn in one batch.
+    void AddToBatch();
 
     // For the drawing: u of the cell, which for a head follows its spin
     // through the eight facings.

@@ -4,18 +4,33 @@
 #include "game/SceneSheets.h"
 #include "game/draw/DrawSupport.h"
 #include "game/draw/Hud.h"
+#include "game/draw/ZombieBatch.h"
 #include "platform/Platform.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 namespace {
+// Gibs and decals go in one batch per list: hundreds of them at a time,
+// where a matrix change and a glBegin for each would cost more than the
+// quads themselves.
+template <typename T>
+void DrawBatch(LinkedList<T>& list)
+{
+    glBegin(GL_QUADS);
+    for (list.start(); list.next();)
+        list.get()->AddToBatch();
+    glEnd();
+}
+
 // Gibs of the zombies or of the boss, which are cut from different sheets.
 void DrawGibs(LinkedList<Gib>& gibs, bool boss)
 {
+    glBegin(GL_QUADS);
     for (gibs.start(); gibs.next();)
         if (gibs.get()->IsVask() == boss)
-            gibs.get()->Draw();
+            gibs.get()->AddToBatch();
+    glEnd();
 }
 
 template <typename T>
@@ -51,16 +66,19 @@ void Gameworld::DrawGame()
     BindSheet(kTexDecals);
     NormalBlending();
     glDisable(GL_DEPTH_TEST);
-    DrawAll(decalList);
+    DrawBatch(decalList);
 
     // Zombies waiting behind the doors, drawn before the walls so that a
     // shut door hides them.
     NormalBlending();
     BindSheet(ZombieSheet(level));
-    for (LinkedList<Enemy>& queue : doorEnemies)
-        for (queue.start(); queue.next();)
-            if (queue.get()->GetState() != kZombieDying)
-                queue.get()->Draw(camera);
+    {
+        ZombieBatch queued;
+        for (LinkedList<Enemy>& queue : doorEnemies)
+            for (queue.start(); queue.next();)
+                if (queue.get()->GetState() != kZombieDying)
+                    queued.Add(*queue.get());
+    }
 
     glEnable(GL_DEPTH_TEST);
     theRoom.Draw();
@@ -70,9 +88,12 @@ void Gameworld::DrawGame()
     // those further up the arena come first, nearer ones over them.
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     BindSheet(ZombieSheet(level));
-    for (Enemy* enemy : displayEnemies)
-        if (enemy != nullptr && enemy->GetState() <= kZombieTeleportIn)
-            enemy->Draw(camera);
+    {
+        ZombieBatch arena;
+        for (Enemy* enemy : displayEnemies)
+            if (enemy != nullptr && enemy->GetState() <= kZombieTeleportIn)
+                arena.Add(*enemy);
+    }
     DrawGibs(zombieGiblets, false);
     BindSheet(PreviousZombieSheet(level));
     DrawGibs(previousGibs, false);
@@ -82,7 +103,7 @@ void Gameworld::DrawGame()
     glDisable(GL_DEPTH_TEST);
     BindSheet(HeroineSheet(gameState, playerSelect, stageSelect, level));
     playerOne.Draw();
-    DrawAll(playerGiblets);
+    DrawBatch(playerGiblets);
 
     BindSheet(BossSheet(level));
     for (enemies.start(); enemies.next();)

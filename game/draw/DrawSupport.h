@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 // Small pieces the actors' drawing shares.
 
 // Sheets are bound by texture id, never by GL name.
@@ -48,6 +50,27 @@ inline void EmitFlatQuad(float halfX, float halfY, float u0, float v0, float u1,
     glVertex3f(halfX, halfY, 0.0f);
     glTexCoord2f(u0, v1);
     glVertex3f(-halfX, halfY, 0.0f);
+}
+
+// The same flat quad turned by degrees about z and moved to centre, as
+// glTranslatef and glRotatef would place it, but with the corners worked
+// out here: a whole list of flat actors then goes in one glBegin(GL_QUADS)
+// with no matrix change between them.
+inline void EmitTurnedFlatQuad(Vector3 centre, double degrees, float halfX, float halfY, float u0, float v0,
+                               float u1, float v1)
+{
+    // The sine and cosine as glRotatef takes them.
+    double radians = degrees * M_PI / 180.0;
+    float s = static_cast<float>(std::sin(radians));
+    float c = static_cast<float>(std::cos(radians));
+    const float x[4] = {-halfX, halfX, halfX, -halfX};
+    const float y[4] = {-halfY, -halfY, halfY, halfY};
+    const float u[4] = {u0, u1, u1, u0};
+    const float v[4] = {v0, v0, v1, v1};
+    for (int corner = 0; corner < 4; ++corner) {
+        glTexCoord2f(u[corner], v[corner]);
+        glVertex3f(centre.x + c * x[corner] - s * y[corner], centre.y + s * x[corner] + c * y[corner], centre.z);
+    }
 }
 
 #endif

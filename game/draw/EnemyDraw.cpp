@@ -3,6 +3,12 @@
 #include "engine/Camera.h"
 #include "engine/Randomizer.h"
 #include "game/draw/DrawSupport.h"
+#include "game/draw/ZombieBatch.h"
+
+namespace {
+// Every enemy's quads are built about its base point below the centre.
+void Lift() { glTranslatef(0.0f, kEnemyHalfWidth, 0.125f); }
+} // namespace
 
 void Enemy::Draw(CCamera)
 {
@@ -12,7 +18,7 @@ void Enemy::Draw(CCamera)
     bool boss = IsVask();
 
     glPushMatrix();
-    glTranslatef(0.0f, kEnemyHalfWidth, 0.125f);
+    Lift();
     if (boss) {
         NormalBlending();
         // The dying boss shakes, with a new offset every frame.
@@ -39,5 +45,30 @@ void Enemy::Draw(CCamera)
     }
     if (boss)
         NormalBlending();
+    glPopMatrix();
+}
+
+void Enemy::AddToBatch(const SpriteAxes& axes) const
+{
+    if (!IsZombie())
+        return;
+    Layer layers[3];
+    int count = Layers(axes, layers);
+    for (int i = 0; i < count; ++i) {
+        glColor4fv(layers[i].color);
+        EmitQuad(layers[i].quad);
+    }
+}
+
+ZombieBatch::ZombieBatch() : axes(CurrentSpriteAxes())
+{
+    glPushMatrix();
+    Lift();
+    glBegin(GL_QUADS);
+}
+
+ZombieBatch::~ZombieBatch()
+{
+    glEnd();
     glPopMatrix();
 }

@@ -133,19 +133,7 @@ protected:
         return game->enemies.get();
     }
 
-    // What the enemy pass leaves for the drawing: one slot per enemy, those
-    // further up the arena nearer the start.
-    void FillBuckets()
-    {
-        std::fill(std::begin(game->displayEnemies), std::end(game->displayEnemies), nullptr);
-        for (game->enemies.start(); game->enemies.next();) {
-            Enemy* e = game->enemies.get();
-            int slot = static_cast<int>((3.0f - e->GetPosition().y) * 500.0f);
-            while (game->displayEnemies[slot] != nullptr)
-                ++slot;
-            game->displayEnemies[slot] = e;
-        }
-    }
+    void FillBuckets() { FillDepthBuckets(*game); }
 
     // Gives a sheet one plain opaque colour, so that what the display
     // draws with it covers exactly its quads whatever the art looks like.

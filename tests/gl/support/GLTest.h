@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,20 @@ inline void SaveFrame(const Frame& frame, const std::string& name)
     std::string path = std::string(QUORVATH_BUILD_DIR) + "/" + name + ".bmp";
     EXPECT_EQ(SDL_SaveBMP(surface, path.c_str()), 0) << path;
     SDL_FreeSurface(surface);
+}
+
+// What the enemy pass leaves for the drawing: one slot per arena enemy,
+// those further up the arena nearer the start.
+inline void FillDepthBuckets(Gameworld& game)
+{
+    std::fill(std::begin(game.displayEnemies), std::end(game.displayEnemies), nullptr);
+    for (game.enemies.start(); game.enemies.next();) {
+        Enemy* e = game.enemies.get();
+        int slot = static_cast<int>((3.0f - e->GetPosition().y) * 500.0f);
+        while (game.displayEnemies[slot] != nullptr)
+            ++slot;
+        game.displayEnemies[slot] = e;
+    }
 }
 
 // The game's camera: over the arena, looking at its centre.
