@@ -177,8 +177,43 @@ void Gameworld::LoadSettings()
     if (read == kSettingsFileUnreadable)
         std::fprintf(stderr, "Could not read the settings: %s\n", error.c_str());
     if (read == kSettingsFileRead)
-        ApplyStoredSettings(*this, PreferencesStore::FromXml(text));
+        ApplyStoredSettings(*this, PreferencesStore::Read(text));
 }
+
+namespace {
+
+bool HoldsOnlySpace(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
+
+bool HoldsOldSettings(const std::string& text)
+{
+    OldSettingsReader reader(text.data(), text.size());
+    Setting setting;
+    return reader.Next(&setting);
+}
+
+// What the file at path holds that a save may build on, and whether it is
+// something we cannot read and must keep: a file that is neither a
+// property list nor the older keyword file, one too large, one we may not
+// read. Empty when there is nothing to keep (no file, nothing in it, or the
+// older keywords, which the first save replaces by design).
+int ExistingSettings(const std::string& path, PreferencesStore* store, std::string* why)
+{
+    std::string text;
+    int read = ReadSettingsFile(path, &text, why);
+    if (read == kSettingsFileRead) {
+        if (PreferencesStore::IsPropertyList(text)) {
+            *store = PreferencesStore::Read(text);
+            return kSettingsFileRead;
+        }
+        if (HoldsOnlySpace(text) || HoldsOldSettings(text))
+            return kSettingsFileRead;
+        *why = path + ": not a property list";
+        return kSettingsFileUnreadable;
+    }
+    return read == kSettingsFileMissing ? kSettingsFileRead : kSettingsFileUnreadable;
+}
+
+} // namespace
 
 void Gameworld::SaveSettings()
 {
@@ -187,15 +222,23 @@ void Gameworld::SaveSettings()
         std::fprintf(stderr, "Settings not saved: no home folder to keep them in\n");
         return;
     }
-    std::string text;
     std::string error;
-    // A file we could not read at the start was not loaded; writing over
-    // it would lose what it holds.
-    if (ReadSettingsFile(path, &text, &error) == kSettingsFileUnreadable) {
+    if (!MayReplaceSettingsFile(path, &error)) {
         std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());
         return;
     }
-    PreferencesStore store = PreferencesStore::FromXml(text);
+    PreferencesStore store;
+    std::string why;
+    if (ExistingSettings(path, &store, &why) != kSettingsFileRead) {
+        // What we could not read may still matter to someone: it goes
+        // beside the new file, never under it.
+        std::string kept;
+        if (!KeepSettingsFileAside(path, &kept, &error)) {
+            std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());
+            return;
+        }
+        std::fprintf(stderr, "Could not read the settings (%s); the file is kept as %s\n", why.c_str(), kept.c_str());
+    }
     StoreSettings(*this, &store);
     if (!WriteSettingsFile(path, store.ToXml(), &error))
         std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());

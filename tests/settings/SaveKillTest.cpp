@@ -116,7 +116,7 @@ TEST(SettingsSave, AKilledSaveLeavesAWholeFile)
             continue; // killed before its first save ever
         ASSERT_EQ(ReadSettingsFile(path, &text, &error), kSettingsFileRead) << error;
         ASSERT_TRUE(PreferencesStore::IsPropertyList(text)) << "round " << round << ": a broken file";
-        std::vector<Setting> settings = ReadStoredSettings(PreferencesStore::FromXml(text));
+        std::vector<Setting> settings = ReadStoredSettings(PreferencesStore::Read(text));
 
         // The last reported save, or one more that ended before the kill.
         std::vector<int> normal = Scores(settings, kNormalTable);

@@ -107,11 +107,13 @@ TEST(SettingsFile, ReadsOnlyAFileAndTellsWhyNot)
         return ReadSettingsFile(path, &t, &e) == kSettingsFileUnreadable && t.empty();
     }));
 
-    // Far past anything the game writes: read as holding nothing.
+    // Far past anything the game writes: not read, and said so.
     fs::remove_all(path);
     scratch.Write(std::string(16 * 1024 * 1024 + 1, ' '));
-    EXPECT_EQ(ReadSettingsFile(path, &text, &error), kSettingsFileRead);
+    error.clear();
+    EXPECT_EQ(ReadSettingsFile(path, &text, &error), kSettingsFileTooLarge);
     EXPECT_EQ(text, "");
+    EXPECT_NE(error.find(path), std::string::npos) << error;
 }
 
 TEST(SettingsFile, AWriteReplacesTheWholeFileAndLeavesNothingElse)

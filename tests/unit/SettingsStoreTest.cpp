@@ -47,7 +47,7 @@ TEST(PreferencesStore, ValuesSurviveTheTripThroughText)
     }
     store.SetArray("Rows", std::move(rows));
 
-    PreferencesStore back = PreferencesStore::FromXml(store.ToXml());
+    PreferencesStore back = PreferencesStore::Read(store.ToXml());
     EXPECT_EQ(back.Count(), 3);
     int value = 0;
     ASSERT_EQ(back.Get("Small").ReadInt(&value), kPreferenceRead);
@@ -72,7 +72,7 @@ TEST(PreferencesStore, ValuesSurviveTheTripThroughText)
 
 TEST(PreferencesStore, KeysOfOthersAreKeptWhenOursAreRewritten)
 {
-    PreferencesStore store = PreferencesStore::FromXml(Plist(
+    PreferencesStore store = PreferencesStore::Read(Plist(
         "<key>Window</key><dict><key>x</key><real>1.5</real></dict>\n"
         "<key>Difficulty</key><integer>0</integer>\n"
         "<key>When</key><date>2020-01-01T00:00:00Z</date>\n"));
@@ -81,7 +81,7 @@ TEST(PreferencesStore, KeysOfOthersAreKeptWhenOursAreRewritten)
     EXPECT_NE(text.find("<real>1.5"), std::string::npos) << text;
     EXPECT_NE(text.find("<date>2020-01-01T00:00:00Z</date>"), std::string::npos) << text;
     int value = 0;
-    ASSERT_EQ(PreferencesStore::FromXml(text).Get("Difficulty").ReadInt(&value), kPreferenceRead);
+    ASSERT_EQ(PreferencesStore::Read(text).Get("Difficulty").ReadInt(&value), kPreferenceRead);
     EXPECT_EQ(value, 3);
 }
 
@@ -109,14 +109,14 @@ TEST(PreferencesStore, LookupsTellAbsentFromUnreadable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(absent)");
         std::string body = c.value ? std::string("<key>Key</key>") + c.value : std::string();
-        PreferencesStore store = PreferencesStore::FromXml(Plist(body));
+        PreferencesStore store = PreferencesStore::Read(Plist(body));
         int number = -12345;
         EXPECT_EQ(store.Get("Key").ReadInt(&number), c.outcome);
         EXPECT_EQ(number, c.outcome == kPreferenceRead ? c.number : -12345);
     }
     // A string asked of an integer is unreadable too, and arrays count
     // nothing when they are not arrays.
-    PreferencesStore store = PreferencesStore::FromXml(Plist("<key>Key</key><integer>1</integer>"));
+    PreferencesStore store = PreferencesStore::Read(Plist("<key>Key</key><integer>1</integer>"));
     const char* text;
     std::size_t length;
     EXPECT_EQ(store.Get("Key").ReadString(&text, &length), kPreferenceUnreadable);
@@ -141,17 +141,17 @@ TEST(PreferencesStore, TextThatIsNotADictionaryHoldsNoKeys)
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 60));
         EXPECT_FALSE(PreferencesStore::IsPropertyList(text));
-        PreferencesStore store = PreferencesStore::FromXml(text);
+        PreferencesStore store = PreferencesStore::Read(text);
         EXPECT_EQ(store.Count(), 0);
         // And it can be written as a fresh store.
         store.SetInt("Difficulty", 2);
-        EXPECT_EQ(PreferencesStore::FromXml(store.ToXml()).Count(), 1);
+        EXPECT_EQ(PreferencesStore::Read(store.ToXml()).Count(), 1);
     }
     EXPECT_TRUE(PreferencesStore::IsPropertyList(Plist("")));
     // Nesting within reason is read.
     std::string deep = Plist("<key>Key</key>" + Repeated("<array>", 200) + "<integer>1</integer>" +
                              Repeated("</array>", 200));
-    EXPECT_EQ(PreferencesStore::FromXml(deep).Get("Key").Count(), 1);
+    EXPECT_EQ(PreferencesStore::Read(deep).Get("Key").Count(), 1);
 }
 
 TEST(Utf8Text, WellFormedSequencesOnly)
@@ -200,7 +200,7 @@ TEST(Utf8Text, EveryNameTheGameWritesReadsBack)
     PreferencesStore store;
     store.SetArray("Names", std::move(list));
 
-    PreferencesStore back = PreferencesStore::FromXml(store.ToXml());
+    PreferencesStore back = PreferencesStore::Read(store.ToXml());
     PreferenceValue read = back.Get("Names");
     ASSERT_EQ(read.Count(), static_cast<int>(names.size()));
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -20,7 +20,7 @@ namespace {
 const char kHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
 const char kTail[] = "</dict>\n</plist>\n";
 
-PreferencesStore Store(const std::string& body) { return PreferencesStore::FromXml(kHead + body + kTail); }
+PreferencesStore Store(const std::string& body) { return PreferencesStore::Read(kHead + body + kTail); }
 
 std::string Int(int value) { return "<integer>" + std::to_string(value) + "</integer>"; }
 
@@ -126,7 +126,7 @@ TEST_F(Settings, EverythingSavedComesBack)
         ASSERT_NE(found, std::string::npos) << key;
         at = found;
     }
-    EXPECT_EQ(PreferencesStore::FromXml(text).Count(), 13);
+    EXPECT_EQ(PreferencesStore::Read(text).Count(), 13);
 
     Gameworld& after = Restart();
     EXPECT_EQ(after.gameDifficultyLevel, kDifficultyInsane);
@@ -369,7 +369,7 @@ TEST_F(Settings, ASaveKeepsWhatOthersStoredInTheFile)
     EXPECT_EQ(game.gameDifficultyLevel, 2);
     game.gameDifficultyLevel = 0;
     game.SaveSettings();
-    PreferencesStore store = PreferencesStore::FromXml(scratch.Read());
+    PreferencesStore store = PreferencesStore::Read(scratch.Read());
     int value = -1;
     EXPECT_EQ(store.Get("Window Origin").At(0).ReadInt(&value), kPreferenceRead);
     EXPECT_EQ(value, 10);
