@@ -164,6 +164,56 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas)
     }));
     EXPECT_EQ(scratch.Read(), "old");
     EXPECT_EQ(Entries(scratch.Folder()), std::vector<std::string>{kFile});
+
+    // A folder that is there but takes no files says so, not that it is
+    // missing.
+    error.clear();
+    EXPECT_FALSE(WriteSettingsFile(std::string("/proc/self/") + kFile, "new", &error));
+    EXPECT_EQ(error, "/proc/self takes no new files");
+}
+
+TEST(SettingsFile, OneCopyAtATimeHoldsTheLock)
+{
+    ScratchConfig scratch;
+    std::string path = scratch.Path();
+    {
+        SettingsLock first;
+        ASSERT_EQ(first.Take(path), kSettingsLockHeld);
+        SettingsLock second;
+        EXPECT_EQ(second.Take(path), kSettingsLockBusy);
+    }
+    // Let go with its holder, as at the end of a process.
+    SettingsLock next;
+    EXPECT_EQ(next.Take(path), kSettingsLockHeld);
+
+    // No lock where no file can be made; the game plays on all the same.
+    SettingsLock none;
+    EXPECT_EQ(none.Take(std::string("/proc/self/") + kFile), kSettingsLockNone);
+    EXPECT_EQ(none.Take(""), kSettingsLockNone);
+}
+
+TEST(SettingsFile, TheLockClearsWhatKilledSavesLeft)
+{
+    ScratchConfig scratch;
+    fs::create_directories(scratch.Folder());
+    std::string path = scratch.Path();
+    const std::string left[] = {".a1B2c3", ".XXXXXX"};
+    const std::string others[] = {".unreadable", ".unreadable.1", ".lock", ".a1B2c3d", ".a1-2c3"};
+    for (const std::string& suffix : left)
+        std::ofstream(path + suffix) << "half a save";
+    for (const std::string& suffix : others)
+        std::ofstream(path + suffix) << "the user's";
+    fs::create_directory(path + ".Zz9Zz9");
+    std::ofstream(path) << "the settings";
+
+    SettingsLock lock;
+    ASSERT_EQ(lock.Take(path), kSettingsLockHeld);
+    for (const std::string& suffix : left)
+        EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+    for (const std::string& suffix : others)
+        EXPECT_TRUE(fs::exists(path + suffix)) << suffix;
+    EXPECT_TRUE(fs::is_directory(path + ".Zz9Zz9"));
+    EXPECT_EQ(scratch.Read(), "the settings");
 }
 
 } // namespace
