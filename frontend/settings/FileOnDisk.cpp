@@ -292,6 +292,11 @@ bool KeepSettingsFileAside(const std::string& path, std::string* kept, std::stri
     std::string target = LinkTarget(path, error);
     if (target.empty())
         return false;
+    struct stat file;
+    if (stat(target.c_str(), &file) != 0) {
+        *error = Reason(target.c_str());
+        return false;
+    }
     for (int copy = 0; copy < 1000; ++copy) {
         std::string name = target + ".unreadable" + (copy > 0 ? "." + std::to_string(copy) : std::string());
         // A second name leaves the file where it is until a save has
@@ -306,6 +311,12 @@ bool KeepSettingsFileAside(const std::string& path, std::string* kept, std::stri
         if (errno != EEXIST) {
             *error = "cannot keep " + target + " as " + Reason(name.c_str());
             return false;
+        }
+        // Kept already by a save that then failed: one name is enough.
+        struct stat other;
+        if (stat(name.c_str(), &other) == 0 && other.st_dev == file.st_dev && other.st_ino == file.st_ino) {
+            *kept = name;
+            return true;
         }
     }
     *error = "cannot keep " + target + ": a thousand copies are kept already";

@@ -35,6 +35,36 @@ void SelectDifficulty(Gameworld& game, int difficulty)
     game.displaySurvivalHighScores = game.survivalHighScores;
 }
 
+bool HoldsOnlySpace(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
+
+bool HoldsOldSettings(const std::string& text)
+{
+    OldSettingsReader reader(text.data(), text.size());
+    Setting setting;
+    return reader.Next(&setting);
+}
+
+// Reads what a save builds on into store, and tells whether the file is
+// one we cannot read and must keep (why says why): neither a property
+// list nor the older keyword file, too large, or not to be read. A missing
+// or blank file has nothing to keep, nor has the older keyword text, which
+// the first save replaces by design.
+bool MustKeep(const std::string& path, PreferencesStore* store, std::string* why)
+{
+    std::string text;
+    int read = ReadSettingsFile(path, &text, why);
+    if (read != kSettingsFileRead)
+        return read != kSettingsFileMissing;
+    if (PreferencesStore::IsPropertyList(text)) {
+        *store = PreferencesStore::Read(text);
+        return false;
+    }
+    if (HoldsOnlySpace(text) || HoldsOldSettings(text))
+        return false;
+    *why = path + ": not a property list";
+    return true;
+}
+
 } // namespace
 
 void ApplySetting(Gameworld& game, const Setting& setting)
@@ -180,41 +210,6 @@ void Gameworld::LoadSettings()
         ApplyStoredSettings(*this, PreferencesStore::Read(text));
 }
 
-namespace {
-
-bool HoldsOnlySpace(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
-
-bool HoldsOldSettings(const std::string& text)
-{
-    OldSettingsReader reader(text.data(), text.size());
-    Setting setting;
-    return reader.Next(&setting);
-}
-
-// What the file at path holds that a save may build on, and whether it is
-// something we cannot read and must keep: a file that is neither a
-// property list nor the older keyword file, one too large, one we may not
-// read. Empty when there is nothing to keep (no file, nothing in it, or the
-// older keywords, which the first save replaces by design).
-int ExistingSettings(const std::string& path, PreferencesStore* store, std::string* why)
-{
-    std::string text;
-    int read = ReadSettingsFile(path, &text, why);
-    if (read == kSettingsFileRead) {
-        if (PreferencesStore::IsPropertyList(text)) {
-            *store = PreferencesStore::Read(text);
-            return kSettingsFileRead;
-        }
-        if (HoldsOnlySpace(text) || HoldsOldSettings(text))
-            return kSettingsFileRead;
-        *why = path + ": not a property list";
-        return kSettingsFileUnreadable;
-    }
-    return read == kSettingsFileMissing ? kSettingsFileRead : kSettingsFileUnreadable;
-}
-
-} // namespace
-
 void Gameworld::SaveSettings()
 {
     std::string path = SettingsPath();
@@ -229,7 +224,7 @@ void Gameworld::SaveSettings()
     }
     PreferencesStore store;
     std::string why;
-    if (ExistingSettings(path, &store, &why) != kSettingsFileRead) {
+    if (MustKeep(path, &store, &why)) {
         // What we could not read may still matter to someone: it goes
         // beside the new file, never under it.
         std::string kept;

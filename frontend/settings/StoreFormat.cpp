@@ -37,6 +37,20 @@ plist_t ParseDictionary(const std::string& bytes)
     case kPlistBinary:
         if (BinaryDepth(bytes, kMaxDepth) <= kMaxDepth)
             plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+        if (root) {
+            // The binary reader keeps a key that a dictionary holds twice,
+            // where XML keeps one. Through XML the store is what our own
+            // file of the same values reads as.
+            char* text = nullptr;
+            uint32_t length = 0;
+            plist_to_xml(root, &text, &length);
+            plist_free(root);
+            root = nullptr;
+            if (text) {
+                plist_from_xml(text, length, &root);
+                plist_to_xml_free(text);
+            }
+        }
         break;
     }
     if (root && plist_get_node_type(root) != PLIST_DICT) {

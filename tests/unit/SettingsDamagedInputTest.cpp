@@ -265,8 +265,7 @@ TEST(DamagedSettingsFile, TheGameStartsWhateverLiesThere)
             bool replaced = ReadSettingsFile(scratch.Path(), &text, &error) == kSettingsFileRead &&
                             PreferencesStore::IsPropertyList(text);
             bool hasCopy = fs::exists(kept);
-            std::ifstream in(kept, std::ios::binary);
-            std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string copy = FileBytes(kept);
             bool right = false;
             switch (damage.outcome) {
             case kBuiltOn:

@@ -17,20 +17,6 @@ namespace {
 
 const char kFile[] = "org.quorvath.Quorvath.plist";
 
-int ModeOf(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
-}
-
-std::vector<std::string> Entries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 TEST(SettingsFile, PathFollowsTheBaseDirectoryRules)
 {
     ScratchConfig restoresXdg;
