@@ -31,7 +31,8 @@ plist_t ParseDictionary(const std::string& bytes)
     plist_t root = nullptr;
     switch (PlistFormOf(bytes, &xml)) {
     case kPlistXml:
-        if (xml.size() <= std::numeric_limits<uint32_t>::max() && XmlDepth(xml, kMaxDepth) <= kMaxDepth)
+        if (!xml.empty() && xml.size() <= std::numeric_limits<uint32_t>::max() &&
+            XmlDepth(xml, kMaxDepth) <= kMaxDepth)
             plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
         break;
     case kPlistBinary:
