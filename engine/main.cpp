@@ -3,6 +3,7 @@
 #include "engine/SoundMgr.h"
 #include "engine/TextureMgr.h"
 #include "engine/Video.h"
+#include "frontend/settings/FileOnDisk.h"
 #include "game/Gameworld.h"
 
 #include <SDL/SDL.h>
@@ -46,6 +47,14 @@ void setupSDL()
 
 int SDL_main(int, char**)
 {
+    // One copy at a time owns the settings. A second one steps aside before
+    // it opens a device or a window: the game the player wanted runs.
+    SettingsLock settingsLock;
+    if (settingsLock.Take(SettingsPath()) == kSettingsLockBusy) {
+        std::printf("Quorvath is already running.\n");
+        quit_main(0);
+    }
+
     // The mixer needs SDL's audio layer before the sound manager opens it;
     // a machine without sound still plays.
     SDL_InitSubSystem(SDL_INIT_AUDIO);

@@ -35,6 +35,36 @@ void SelectDifficulty(Gameworld& game, int difficulty)
     game.displaySurvivalHighScores = game.survivalHighScores;
 }
 
+bool HoldsOnlySpace(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
+
+bool HoldsOldSettings(const std::string& text)
+{
+    OldSettingsReader reader(text.data(), text.size());
+    Setting setting;
+    return reader.Next(&setting);
+}
+
+// Reads what a save builds on into store, and tells whether the file is
+// one we cannot read and must keep (why says why): neither a property
+// list nor the older keyword file, too large, or not to be read. A missing
+// or blank file has nothing to keep, nor has the older keyword text, which
+// the first save replaces by design.
+bool MustKeep(const std::string& path, PreferencesStore* store, std::string* why)
+{
+    std::string text;
+    int read = ReadSettingsFile(path, &text, why);
+    if (read != kSettingsFileRead)
+        return read != kSettingsFileMissing;
+    if (PreferencesStore::IsPropertyList(text)) {
+        *store = PreferencesStore::Read(text);
+        return false;
+    }
+    if (HoldsOnlySpace(text) || HoldsOldSettings(text))
+        return false;
+    *why = path + ": not a property list";
+    return true;
+}
+
 } // namespace
 
 void ApplySetting(Gameworld& game, const Setting& setting)
@@ -177,7 +207,7 @@ void Gameworld::LoadSettings()
     if (read == kSettingsFileUnreadable)
         std::fprintf(stderr, "Could not read the settings: %s\n", error.c_str());
     if (read == kSettingsFileRead)
-        ApplyStoredSettings(*this, PreferencesStore::FromXml(text));
+        ApplyStoredSettings(*this, PreferencesStore::Read(text));
 }
 
 void Gameworld::SaveSettings()
@@ -187,15 +217,23 @@ void Gameworld::SaveSettings()
         std::fprintf(stderr, "Settings not saved: no home folder to keep them in\n");
         return;
     }
-    std::string text;
     std::string error;
-    // A file we could not read at the start was not loaded; writing over
-    // it would lose what it holds.
-    if (ReadSettingsFile(path, &text, &error) == kSettingsFileUnreadable) {
+    if (!MayReplaceSettingsFile(path, &error)) {
         std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());
         return;
     }
-    PreferencesStore store = PreferencesStore::FromXml(text);
+    PreferencesStore store;
+    std::string why;
+    if (MustKeep(path, &store, &why)) {
+        // What we could not read may still matter to someone: it goes
+        // beside the new file, never under it.
+        std::string kept;
+        if (!KeepSettingsFileAside(path, &kept, &error)) {
+            std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());
+            return;
+        }
+        std::fprintf(stderr, "Could not read the settings (%s); the file is kept as %s\n", why.c_str(), kept.c_str());
+    }
     StoreSettings(*this, &store);
     if (!WriteSettingsFile(path, store.ToXml(), &error))
         std::fprintf(stderr, "Settings not saved: %s\n", error.c_str());

@@ -3,6 +3,7 @@
 
 #include "frontend/settings/StoreFormat.h"
 
+#include "frontend/settings/PlistForms.h"
 #include "frontend/settings/Utf8Text.h"
 
 #include <plist/plist.h>
@@ -15,28 +16,44 @@
 
 namespace {
 
-// The parser and the library's own clean-up recurse once per nested array
-// or dictionary, so a file of a few hundred thousand open tags overflows
-// the stack. Our own file holds about 120 containers; every container
-// needs one of these tags, so counting them bounds the depth.
-const std::size_t kMaxContainers = 4096;
+// The parsers and the library's own clean-up recurse once per nested
+// element, so a file of a few hundred thousand nested arrays overflows the
+// stack. Our own file nests six deep (plist, dict, the tables, a table, a
+// row, a name); this leaves room for any tool and stays far from the
+// stack's end.
+const std::size_t kMaxDepth = 512;
 
-std::size_t CountOccurrences(const std::string& text, const char* needle)
+plist_t ParseDictionary(const std::string& bytes)
 {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
-        ++count;
-    return count;
-}
-
-plist_t ParseDictionary(const std::string& text)
-{
-    if (text.empty() || text.size() > std::numeric_limits<uint32_t>::max())
+    if (bytes.size() > std::numeric_limits<uint32_t>::max())
         return nullptr;
-    if (CountOccurrences(text, "<array") + CountOccurrences(text, "<dict") > kMaxContainers)
-        return nullptr;
+    std::string xml;
     plist_t root = nullptr;
-    plist_from_xml(text.data(), static_cast<uint32_t>(text.size()), &root);
+    switch (PlistFormOf(bytes, &xml)) {
+    case kPlistXml:
+        if (!xml.empty() && xml.size() <= std::numeric_limits<uint32_t>::max() &&
+            XmlDepth(xml, kMaxDepth) <= kMaxDepth)
+            plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+        break;
+    case kPlistBinary:
+        if (BinaryDepth(bytes, kMaxDepth) <= kMaxDepth)
+            plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+        if (root) {
+            // The binary reader keeps a key that a dictionary holds twice,
+            // where XML keeps one. Through XML the store is what our own
+            // file of the same values reads as.
+            char* text = nullptr;
+            uint32_t length = 0;
+            plist_to_xml(root, &text, &length);
+            plist_free(root);
+            root = nullptr;
+            if (text) {
+                plist_from_xml(text, length, &root);
+                plist_to_xml_free(text);
+            }
+        }
+        break;
+    }
     if (root && plist_get_node_type(root) != PLIST_DICT) {
         plist_free(root);
         root = nullptr;
@@ -180,11 +197,11 @@ PreferencesStore& PreferencesStore::operator=(PreferencesStore&& other) noexcept
     return *this;
 }
 
-PreferencesStore PreferencesStore::FromXml(const std::string& text) { return PreferencesStore(ParseDictionary(text)); }
+PreferencesStore PreferencesStore::Read(const std::string& bytes) { return PreferencesStore(ParseDictionary(bytes)); }
 
-bool PreferencesStore::IsPropertyList(const std::string& text)
+bool PreferencesStore::IsPropertyList(const std::string& bytes)
 {
-    plist_t root = ParseDictionary(text);
+    plist_t root = ParseDictionary(bytes);
     if (!root)
         return false;
     plist_free(root);

@@ -8,7 +8,7 @@
 #include <string>
 
 // The per-user preferences: a dictionary of named values (32-bit integers,
-// strings and arrays of them) kept as an XML property list. The store is a
+// strings and arrays of them) kept as a property list. The store is a
 // plain value; reading and writing the file is FileOnDisk's business, so
 // tests hand the settings code a store made in memory.
 
@@ -73,10 +73,13 @@ public:
     PreferencesStore(PreferencesStore&& other) noexcept;
     PreferencesStore& operator=(PreferencesStore&& other) noexcept;
 
-    // Text that is not a property list with a dictionary at its top gives
-    // an empty store; IsPropertyList tells the two apart.
-    static PreferencesStore FromXml(const std::string& text);
-    static bool IsPropertyList(const std::string& text);
+    // A property list in any form a tool writes: XML in UTF-8, with or
+    // without a byte-order mark, XML in UTF-16, or the binary format. Bytes
+    // that hold no dictionary at the top, or nest deeper than any settings
+    // do, give an empty store; IsPropertyList tells the two apart. The
+    // store always writes XML in UTF-8.
+    static PreferencesStore Read(const std::string& bytes);
+    static bool IsPropertyList(const std::string& bytes);
     std::string ToXml() const;
 
     int Count() const;

@@ -28,7 +28,7 @@ bool Same(const std::vector<Setting>& a, const std::vector<Setting>& b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string text(reinterpret_cast<const char*>(data), size);
-    PreferencesStore store = PreferencesStore::FromXml(text);
+    PreferencesStore store = PreferencesStore::Read(text);
     FUZZ_CHECK(PreferencesStore::IsPropertyList(text) || store.Count() == 0);
 
     std::vector<Setting> read = ReadStoredSettings(store);
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (setting.kind < kNumSingleSettings)
             store.SetInt(SettingKey(setting.kind), setting.value);
 
-    PreferencesStore back = PreferencesStore::FromXml(store.ToXml());
+    PreferencesStore back = PreferencesStore::Read(store.ToXml());
     FUZZ_CHECK(back.Count() == store.Count());
     FUZZ_CHECK(Same(ReadStoredSettings(back), ReadStoredSettings(store)));
     return 0;

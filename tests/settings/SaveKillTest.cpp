@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +117,7 @@ TEST(SettingsSave, AKilledSaveLeavesAWholeFile)
             continue; // killed before its first save ever
         ASSERT_EQ(ReadSettingsFile(path, &text, &error), kSettingsFileRead) << error;
         ASSERT_TRUE(PreferencesStore::IsPropertyList(text)) << "round " << round << ": a broken file";
-        std::vector<Setting> settings = ReadStoredSettings(PreferencesStore::FromXml(text));
+        std::vector<Setting> settings = ReadStoredSettings(PreferencesStore::Read(text));
 
         // The last reported save, or one more that ended before the kill.
         std::vector<int> normal = Scores(settings, kNormalTable);
@@ -143,6 +144,21 @@ TEST(SettingsSave, AKilledSaveLeavesAWholeFile)
                 kRounds, saves, known, unreported, leftovers);
     // The kills did land among the writes.
     EXPECT_GT(leftovers, 0);
+
+    // The next start, with the lock held, clears what they left.
+    std::string before;
+    std::string error;
+    ASSERT_EQ(ReadSettingsFile(path, &before, &error), kSettingsFileRead) << error;
+    SettingsLock lock;
+    ASSERT_EQ(lock.Take(path), kSettingsLockHeld);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"org.quorvath.Quorvath.lock", "org.quorvath.Quorvath.plist"}));
+    std::string after;
+    ASSERT_EQ(ReadSettingsFile(path, &after, &error), kSettingsFileRead) << error;
+    EXPECT_EQ(after, before);
     std::filesystem::remove_all(root);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -139,31 +141,40 @@ void ExpectUsable(Gameworld& game)
     }
 }
 
+// What a save does with what it finds.
+enum Outcome {
+    kBuiltOn, // read as settings (or nothing to keep): replaced without a word
+    kKept,    // not readable as settings: kept beside the new file, one line
+    kRefused, // not a file a save may replace: left alone, a line each save
+};
+
 struct Damage {
     const char* what;
     std::function<void(const ScratchConfig&)> make;
-    bool writable; // a save may replace it
+    int outcome;
 };
 
-Damage Bytes(const char* what, std::function<std::string()> bytes)
+Damage Bytes(const char* what, std::function<std::string()> bytes, int outcome = kBuiltOn)
 {
-    return {what, [bytes](const ScratchConfig& scratch) { scratch.Write(bytes()); }, true};
+    return {what, [bytes](const ScratchConfig& scratch) { scratch.Write(bytes()); }, outcome};
 }
+
+Damage Foreign(const char* what, std::function<std::string()> bytes) { return Bytes(what, bytes, kKept); }
 
 std::vector<Damage> DamagedInputs()
 {
     return {
         Bytes("an empty file", [] { return std::string(); }),
         Bytes("one new line", [] { return std::string("\n"); }),
-        Bytes("binary noise", [] { return Noise(4096, 1); }),
-        Bytes("zero bytes", [] { return std::string(1000, '\0'); }),
-        Bytes("a binary property list's head", [] { return "bplist00" + Noise(200, 2); }),
-        Bytes("an XML head alone", [] { return std::string(kHead); }),
-        Bytes("a saved file cut at a tenth", [] { return Cut(Saved(), 0.1); }),
-        Bytes("a saved file cut in half", [] { return Cut(Saved(), 0.5); }),
+        Foreign("binary noise", [] { return Noise(4096, 1); }),
+        Foreign("zero bytes", [] { return std::string(1000, '\0'); }),
+        Foreign("a binary property list's head", [] { return "bplist00" + Noise(200, 2); }),
+        Foreign("an XML head alone", [] { return std::string(kHead); }),
+        Foreign("a saved file cut at a tenth", [] { return Cut(Saved(), 0.1); }),
+        Foreign("a saved file cut in half", [] { return Cut(Saved(), 0.5); }),
         Bytes("a saved file short of its last byte", [] { return Cut(Saved(), 0.9999); }),
         Bytes("a saved file with noise after it", [] { return Saved() + Noise(100, 3); }),
-        Bytes("a list at the top", [] { return "<plist version=\"1.0\"><array><integer>1</integer></array></plist>"; }),
+        Foreign("a list at the top", [] { return "<plist version=\"1.0\"><array><integer>1</integer></array></plist>"; }),
         Bytes("strings for every value", [] { return EveryKey("<string>7</string>"); }),
         Bytes("reals for every value", [] { return EveryKey("<real>1e308</real>"); }),
         Bytes("dictionaries for every value", [] { return EveryKey("<dict><key>a</key><integer>1</integer></dict>"); }),
@@ -182,18 +193,19 @@ std::vector<Damage> DamagedInputs()
         Bytes("names of 1,000 bytes in the store", [] { return EveryArrayElement("<string>" + std::string(1000, 'n') + "</string>"); }),
         Bytes("names of 1,000 bytes in the older file", [] { return "HIGHSCORES" + Repeat(" _" + std::string(1000, 'n') + " 5", 100); }),
         Bytes("names that are not UTF-8", [] { return EveryArrayElement("<string>\xC3\x28\xFF\xFE\xED\xA0\x80</string>"); }),
-        Bytes("names of character references", [] { return EveryArrayElement("<string>&#1;&#xD800;&#x110000;&bogus;</string>"); }),
-        Bytes("an entity that would expand", [] {
+        Foreign("names of character references", [] { return EveryArrayElement("<string>&#1;&#xD800;&#x110000;&bogus;</string>"); }),
+        Foreign("an entity that would expand", [] {
             return "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
                    "<plist version=\"1.0\"><dict><key>Difficulty</key><string>&b;</string></dict></plist>";
         }),
-        Bytes("arrays nested 100,000 deep", [] { return Plist("<key>High Scores</key>" + Repeat("<array>", 100000)); }),
-        Bytes("dictionaries nested in the rows", [] {
+        Foreign("arrays nested 100,000 deep", [] { return Plist("<key>High Scores</key>" + Repeat("<array>", 100000)); }),
+        Foreign("dictionaries nested in the rows", [] {
             return Plist("<key>High Scores</key><array><array>" + Repeat("<dict><key>k</key>", 1000) + "</array></array>");
         }),
         Bytes("keys twice over", [] { return EveryKey("<integer>0</integer>") + EveryKey("<integer>3</integer>"); }),
-        Bytes("10 MB of noise", [] { return Noise(10 * 1024 * 1024, 4); }),
-        Bytes("10 MB of older keywords", [] { return Tokens(10 * 1024 * 1024, 5); }),
+        Foreign("10 MB of noise", [] { return Noise(10 * 1024 * 1024, 4); }),
+        // The reading stops at its first word, so nothing of it was read.
+        Foreign("10 MB of older keywords", [] { return Tokens(10 * 1024 * 1024, 5); }),
         Bytes("10 MB in one string", [] { return Plist("<key>Name</key><string>" + std::string(10 * 1024 * 1024, 's') + "</string>"); }),
         Bytes("older keywords with their values missing", [] { return std::string("DIFFICULTY 2 CONTROLS 1 2 3 LOCKER Y HIGHSCORES _a"); }),
         Bytes("older keywords with extreme numbers", [] {
@@ -201,14 +213,14 @@ std::vector<Damage> DamagedInputs()
                                "CONTROLS -1 323 2147483647 -2147483648 0 0 0 0 0 0 0 0 HIGHSCORES _a -2147483648 _b 2147483647");
         }),
         Bytes("the older score block 30,000 times over", [] { return Repeat("HIGHSCORES" + Repeat(" _z 9", 100) + " ", 30000); }),
-        Bytes("20 MB, past any settings file", [] { return Tokens(20 * 1024 * 1024, 6); }),
+        Foreign("20 MB, past any settings file", [] { return Tokens(20 * 1024 * 1024, 6); }),
         Bytes("older keywords in carriage returns and tabs", [] { return std::string("\r\n\tDIFFICULTY\r\n3\r\n\tLOCKER\r\nY\r\nY"); }),
-        {"a folder", [](const ScratchConfig& s) { fs::create_directories(s.Path()); }, false},
-        {"a pipe", [](const ScratchConfig& s) { fs::create_directories(s.Folder()); mkfifo(s.Path().c_str(), 0600); }, false},
-        {"a device", [](const ScratchConfig& s) { fs::create_directories(s.Folder()); fs::create_symlink("/dev/zero", s.Path()); }, false},
-        {"a loop of links", [](const ScratchConfig& s) { fs::create_directories(s.Folder()); fs::create_symlink(s.Path(), s.Path()); }, false},
-        {"a file nobody may read", [](const ScratchConfig& s) { s.Write(Saved()); chmod(s.Path().c_str(), 0); }, false},
-        {"a folder name taken by a file", [](const ScratchConfig& s) { std::ofstream(s.Folder()) << "DIFFICULTY 3"; }, false},
+        {"a folder", [](const ScratchConfig& s) { fs::create_directories(s.Path()); }, kRefused},
+        {"a pipe", [](const ScratchConfig& s) { fs::create_directories(s.Folder()); mkfifo(s.Path().c_str(), 0600); }, kRefused},
+        {"a device", [](const ScratchConfig& s) { fs::create_directories(s.Folder()); fs::create_symlink("/dev/zero", s.Path()); }, kRefused},
+        {"a loop of links", [](const ScratchConfig& s) { fs::create_directories(s.Folder()); fs::create_symlink(s.Path(), s.Path()); }, kRefused},
+        {"a file nobody may read", [](const ScratchConfig& s) { s.Write(Saved()); chmod(s.Path().c_str(), 0); }, kRefused},
+        {"a folder name taken by a file", [](const ScratchConfig& s) { std::ofstream(s.Folder()) << "DIFFICULTY 3"; }, kRefused},
     };
 }
 
@@ -231,6 +243,8 @@ TEST(DamagedSettingsFile, TheGameStartsWhateverLiesThere)
         Services services;
         ScratchConfig scratch;
         damage.make(scratch);
+        const std::string before = damage.outcome == kKept ? scratch.Read() : std::string();
+        const std::string kept = scratch.Path() + ".unreadable";
         HandOver(scratch.Root());
         // Unprivileged, so that permissions count; the checks report from
         // the child through its exit status.
@@ -250,9 +264,26 @@ TEST(DamagedSettingsFile, TheGameStartsWhateverLiesThere)
             std::string error;
             bool replaced = ReadSettingsFile(scratch.Path(), &text, &error) == kSettingsFileRead &&
                             PreferencesStore::IsPropertyList(text);
-            // Only what could be replaced is, and nothing else says a word.
-            bool quiet = damage.writable ? said.empty() : !said.empty();
-            return !testing::Test::HasFailure() && replaced == damage.writable && quiet;
+            bool hasCopy = fs::exists(kept);
+            std::string copy = FileBytes(kept);
+            bool right = false;
+            switch (damage.outcome) {
+            case kBuiltOn:
+                right = replaced && !hasCopy && said.empty();
+                break;
+            case kKept:
+                // Byte for byte, and the one line says where.
+                right = replaced && copy == before && said.find(kept) != std::string::npos &&
+                        std::count(said.begin(), said.end(), '\n') == 1;
+                break;
+            case kRefused:
+                right = !replaced && !hasCopy && !said.empty();
+                break;
+            }
+            if (!right)
+                std::printf("%s: replaced %d, kept copy %d, said: %s\n", damage.what, replaced, hasCopy, said.c_str());
+            std::fflush(stdout);
+            return !testing::Test::HasFailure() && right;
         });
         EXPECT_TRUE(passed);
     }

@@ -17,20 +17,6 @@ namespace {
 
 const char kFile[] = "org.quorvath.Quorvath.plist";
 
-int ModeOf(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
-}
-
-std::vector<std::string> Entries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 TEST(SettingsFile, PathFollowsTheBaseDirectoryRules)
 {
     ScratchConfig restoresXdg;
@@ -107,11 +93,13 @@ TEST(SettingsFile, ReadsOnlyAFileAndTellsWhyNot)
         return ReadSettingsFile(path, &t, &e) == kSettingsFileUnreadable && t.empty();
     }));
 
-    // Far past anything the game writes: read as holding nothing.
+    // Far past anything the game writes: not read, and said so.
     fs::remove_all(path);
     scratch.Write(std::string(16 * 1024 * 1024 + 1, ' '));
-    EXPECT_EQ(ReadSettingsFile(path, &text, &error), kSettingsFileRead);
+    error.clear();
+    EXPECT_EQ(ReadSettingsFile(path, &text, &error), kSettingsFileTooLarge);
     EXPECT_EQ(text, "");
+    EXPECT_NE(error.find(path), std::string::npos) << error;
 }
 
 TEST(SettingsFile, AWriteReplacesTheWholeFileAndLeavesNothingElse)
@@ -162,6 +150,56 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas)
     }));
     EXPECT_EQ(scratch.Read(), "old");
     EXPECT_EQ(Entries(scratch.Folder()), std::vector<std::string>{kFile});
+
+    // A folder that is there but takes no files says so, not that it is
+    // missing.
+    error.clear();
+    EXPECT_FALSE(WriteSettingsFile(std::string("/proc/self/") + kFile, "new", &error));
+    EXPECT_EQ(error, "/proc/self takes no new files");
+}
+
+TEST(SettingsFile, OneCopyAtATimeHoldsTheLock)
+{
+    ScratchConfig scratch;
+    std::string path = scratch.Path();
+    {
+        SettingsLock first;
+        ASSERT_EQ(first.Take(path), kSettingsLockHeld);
+        SettingsLock second;
+        EXPECT_EQ(second.Take(path), kSettingsLockBusy);
+    }
+    // Let go with its holder, as at the end of a process.
+    SettingsLock next;
+    EXPECT_EQ(next.Take(path), kSettingsLockHeld);
+
+    // No lock where no file can be made; the game plays on all the same.
+    SettingsLock none;
+    EXPECT_EQ(none.Take(std::string("/proc/self/") + kFile), kSettingsLockNone);
+    EXPECT_EQ(none.Take(""), kSettingsLockNone);
+}
+
+TEST(SettingsFile, TheLockClearsWhatKilledSavesLeft)
+{
+    ScratchConfig scratch;
+    fs::create_directories(scratch.Folder());
+    std::string path = scratch.Path();
+    const std::string left[] = {".a1B2c3", ".XXXXXX"};
+    const std::string others[] = {".unreadable", ".unreadable.1", ".lock", ".a1B2c3d", ".a1-2c3"};
+    for (const std::string& suffix : left)
+        std::ofstream(path + suffix) << "half a save";
+    for (const std::string& suffix : others)
+        std::ofstream(path + suffix) << "the user's";
+    fs::create_directory(path + ".Zz9Zz9");
+    std::ofstream(path) << "the settings";
+
+    SettingsLock lock;
+    ASSERT_EQ(lock.Take(path), kSettingsLockHeld);
+    for (const std::string& suffix : left)
+        EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+    for (const std::string& suffix : others)
+        EXPECT_TRUE(fs::exists(path + suffix)) << suffix;
+    EXPECT_TRUE(fs::is_directory(path + ".Zz9Zz9"));
+    EXPECT_EQ(scratch.Read(), "the settings");
 }
 
 } // namespace

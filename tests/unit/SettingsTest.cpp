@@ -1,26 +1,32 @@
-#include "frontend/settings/StoreFormat.h"
+#include "frontend/settings/FileOnDisk.h"
 #include "frontend/settings/LoadAndSave.h"
+#include "frontend/settings/StoreFormat.h"
 #include "support/SettingsFixture.h"
 
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const char kHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
 const char kTail[] = "</dict>\n</plist>\n";
 
-PreferencesStore Store(const std::string& body) { return PreferencesStore::FromXml(kHead + body + kTail); }
+PreferencesStore Store(const std::string& body) { return PreferencesStore::Read(kHead + body + kTail); }
 
 std::string Int(int value) { return "<integer>" + std::to_string(value) + "</integer>"; }
 
@@ -53,6 +59,70 @@ std::string ScoreList(const std::vector<Row>& rows)
 }
 
 std::vector<Row> Nobodies() { return std::vector<Row>(10, Row("Nobody", 0)); }
+
+// Ten rows the game saved in the first normal table, names beyond ASCII
+// among them.
+std::vector<Row> KnownRows()
+{
+    const char* const names[] = {"Zel", "Zo\xC3\xAB", "\xF0\x9D\x84\x9E clef", "Bo", "Ann",
+                                 "Cy", "Di", "Ed", "Flo", "Gus"};
+    std::vector<Row> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.emplace_back(names[i], 1000 - 10 * i);
+    return rows;
+}
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::string Utf16(const std::string& utf8, bool bigEndian, bool mark)
+{
+    std::u32string codes;
+    for (std::size_t at = 0; at < utf8.size();) {
+        unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+        codes += code;
+        at += static_cast<std::size_t>(length);
+    }
+    std::string bytes;
+    auto unit = [&](char32_t u) {
+        char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    if (mark)
+        unit(0xFEFF);
+    for (char32_t code : codes) {
+        if (code >= 0x10000) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code);
+        }
+    }
+    return bytes;
+}
+
+std::string Binary(const std::string& xml)
+{
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    std::string binary(bytes, length);
+    plist_to_bin_free(bytes);
+    plist_free(root);
+    return binary;
+}
 
 // The sound service says what the game's fields say.
 void ExpectSoundFollows(Gameworld& game)
@@ -126,7 +196,7 @@ TEST_F(Settings, EverythingSavedComesBack)
         ASSERT_NE(found, std::string::npos) << key;
         at = found;
     }
-    EXPECT_EQ(PreferencesStore::FromXml(text).Count(), 13);
+    EXPECT_EQ(PreferencesStore::Read(text).Count(), 13);
 
     Gameworld& after = Restart();
     EXPECT_EQ(after.gameDifficultyLevel, kDifficultyInsane);
@@ -369,7 +439,7 @@ TEST_F(Settings, ASaveKeepsWhatOthersStoredInTheFile)
     EXPECT_EQ(game.gameDifficultyLevel, 2);
     game.gameDifficultyLevel = 0;
     game.SaveSettings();
-    PreferencesStore store = PreferencesStore::FromXml(scratch.Read());
+    PreferencesStore store = PreferencesStore::Read(scratch.Read());
     int value = -1;
     EXPECT_EQ(store.Get("Window Origin").At(0).ReadInt(&value), kPreferenceRead);
     EXPECT_EQ(value, 10);
@@ -430,6 +500,115 @@ TEST_F(Settings, AFileThatCannotBeReadIsNotWrittenOver)
                saving.rfind("Settings not saved: ", 0) == 0 && std::count(saving.begin(), saving.end(), '\n') == 1;
     }));
     EXPECT_EQ(scratch.Read(), before);
+}
+
+// The file as the game writes it with the known rows.
+class SettingsWithRows : public WithSettings {
+protected:
+    std::string SavedWithKnownRows()
+    {
+        Gameworld& game = NewGame();
+        for (const Row& row : KnownRows())
+            game.highScoreLists[0].InsertHighScore(row.first.c_str(), row.second);
+        game.SaveSettings();
+        return scratch.Read();
+    }
+};
+
+TEST_F(SettingsWithRows, PropertyListsOtherToolsWriteAreRead)
+{
+    const std::string saved = SavedWithKnownRows();
+    const std::string body = saved.substr(saved.find("<dict>") + 6);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"with a byte-order mark", "\xEF\xBB\xBF" + saved},
+        {"in UTF-16, little-endian with a mark", Utf16(saved, false, true)},
+        {"in UTF-16, big-endian without one", Utf16(saved, true, false)},
+        {"in the binary format", Binary(saved)},
+        {"with 5,000 tags in a comment",
+         saved.substr(0, saved.find("<dict>") + 6) + "<!--" + Repeat("<array", 5000) + "-->" + body},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scratch.Write(c.bytes);
+        EXPECT_EQ(Rows(Restart().highScoreLists[0]), KnownRows());
+        testing::internal::CaptureStderr();
+        game->SaveSettings();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Entries(scratch.Folder()), std::vector<std::string>{"org.quorvath.Quorvath.plist"});
+        EXPECT_EQ(Rows(Restart().highScoreLists[0]), KnownRows());
+    }
+}
+
+TEST_F(SettingsWithRows, AFileTooLargeToReadIsKeptBesideTheNewOne)
+{
+    const std::string saved = SavedWithKnownRows();
+    // Read, it would be these rows; it is far past the size we read.
+    const std::string large = saved + "<!--" + std::string(17 * 1024 * 1024, 'x') + "-->";
+    const std::string earlier = "an earlier copy, kept as it is";
+    std::ofstream(scratch.Path() + ".unreadable") << earlier;
+    scratch.Write(large);
+
+    Gameworld& game = Restart();
+    EXPECT_EQ(Rows(game.highScoreLists[0]), Nobodies());
+    testing::internal::CaptureStderr();
+    game.SaveSettings();
+    game.SaveSettings();
+    std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string kept = scratch.Path() + ".unreadable.1";
+    EXPECT_EQ(FileBytes(kept), large);
+    EXPECT_EQ(FileBytes(scratch.Path() + ".unreadable"), earlier);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(kept), std::string::npos) << said;
+    EXPECT_TRUE(PreferencesStore::IsPropertyList(scratch.Read()));
+}
+
+TEST_F(Settings, ALinkedStoreIsSavedThroughTheLink)
+{
+    std::filesystem::create_directories(scratch.Folder());
+    std::filesystem::create_directories(scratch.Root() + "/dotfiles");
+    const std::string target = scratch.Root() + "/dotfiles/quorvath.plist";
+    std::ofstream(target) << kHead << "<key>Difficulty</key><integer>2</integer>" << kTail;
+    chmod(target.c_str(), 0640);
+    std::filesystem::create_symlink("../dotfiles/quorvath.plist", scratch.Path());
+
+    Gameworld& game = Restart();
+    EXPECT_EQ(game.gameDifficultyLevel, 2);
+    game.gameDifficultyLevel = 3;
+    testing::internal::CaptureStderr();
+    game.SaveSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch.Path()));
+    int difficulty = -1;
+    EXPECT_EQ(PreferencesStore::Read(FileBytes(target)).Get("Difficulty").ReadInt(&difficulty), kPreferenceRead);
+    EXPECT_EQ(difficulty, 3);
+    EXPECT_EQ(ModeOf(target), 0640);
+    EXPECT_EQ(Entries(scratch.Root() + "/dotfiles"), std::vector<std::string>{"quorvath.plist"});
+    EXPECT_EQ(Entries(scratch.Folder()), std::vector<std::string>{"org.quorvath.Quorvath.plist"});
+}
+
+TEST_F(Settings, AReadOnlyStoreIsNeverReplaced)
+{
+    scratch.Write(kHead + std::string("<key>Difficulty</key><integer>2</integer>") + kTail);
+    chmod(scratch.Path().c_str(), 0444);
+    const std::string before = scratch.Read();
+
+    Gameworld& game = Restart();
+    EXPECT_EQ(game.gameDifficultyLevel, 2);
+    game.gameDifficultyLevel = 3;
+    testing::internal::CaptureStderr();
+    game.SaveSettings();
+    game.SaveSettings();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, Repeat("Settings not saved: " + scratch.Path() + " is read-only\n", 2));
+    EXPECT_EQ(scratch.Read(), before);
+    EXPECT_EQ(game.gameDifficultyLevel, 3);
+    EXPECT_EQ(Entries(scratch.Folder()), std::vector<std::string>{"org.quorvath.Quorvath.plist"});
 }
 
 } // namespace
