@@ -26,8 +26,11 @@ const char kLockName[] = "org.quorvath.Quorvath.lock";
 // machine's memory. Our file is some fifteen kilobytes; anything a tool or
 // an editor makes of it stays far below this.
 const size_t kMaxFileSize = 16 * 1024 * 1024;
-// mkostemp's six random letters and digits.
-const size_t kTemporarySuffix = 6;
+// A save's temporary file is the store's name, this mark and mkostemp's six
+// random letters and digits. The mark keeps a user's own file beside the
+// store (".backup" is six letters too) from ever being taken for one.
+const char kTemporaryMark[] = ".saving-";
+const size_t kTemporaryRandom = 6;
 // As many links as the kernel follows.
 const int kMaxLinks = 40;
 
@@ -109,10 +112,10 @@ bool UserMayWrite(const std::string& path, const struct stat& info)
 
 bool IsTemporaryName(const std::string& name, const std::string& base)
 {
-    if (name.size() != base.size() + 1 + kTemporarySuffix || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.')
+    std::string start = base + kTemporaryMark;
+    if (name.size() != start.size() + kTemporaryRandom || name.compare(0, start.size(), start) != 0)
         return false;
-    for (size_t i = base.size() + 1; i < name.size(); ++i) {
+    for (size_t i = start.size(); i < name.size(); ++i) {
         char c = name[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
@@ -256,7 +259,7 @@ bool WriteSettingsFile(const std::string& path, const std::string& text, std::st
     if (!MakeFolder(folder, error))
         return false;
 
-    std::string temporary = target + "." + std::string(kTemporarySuffix, 'X');
+    std::string temporary = target + kTemporaryMark + std::string(kTemporaryRandom, 'X');
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     int fd = mkostemp(name.data(), O_CLOEXEC);

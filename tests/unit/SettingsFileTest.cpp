@@ -183,13 +183,15 @@ TEST(SettingsFile, TheLockClearsWhatKilledSavesLeft)
     ScratchConfig scratch;
     fs::create_directories(scratch.Folder());
     std::string path = scratch.Path();
-    const std::string left[] = {".a1B2c3", ".XXXXXX"};
-    const std::string others[] = {".unreadable", ".unreadable.1", ".lock", ".a1B2c3d", ".a1-2c3"};
+    const std::string left[] = {".saving-a1B2c3", ".saving-XXXXXX"};
+    // A user's own files beside the store are never taken for leftovers.
+    const std::string others[] = {".unreadable", ".unreadable.1", ".lock", ".backup", ".a1B2c3",
+                                  ".saving-a1B2c3d", ".saving-a1-2c3"};
     for (const std::string& suffix : left)
         std::ofstream(path + suffix) << "half a save";
     for (const std::string& suffix : others)
         std::ofstream(path + suffix) << "the user's";
-    fs::create_directory(path + ".Zz9Zz9");
+    fs::create_directory(path + ".saving-Zz9Zz9");
     std::ofstream(path) << "the settings";
 
     SettingsLock lock;
@@ -198,7 +200,7 @@ TEST(SettingsFile, TheLockClearsWhatKilledSavesLeft)
         EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
     for (const std::string& suffix : others)
         EXPECT_TRUE(fs::exists(path + suffix)) << suffix;
-    EXPECT_TRUE(fs::is_directory(path + ".Zz9Zz9"));
+    EXPECT_TRUE(fs::is_directory(path + ".saving-Zz9Zz9"));
     EXPECT_EQ(scratch.Read(), "the settings");
 }
 
