@@ -135,6 +135,14 @@ protected:
 
     // What the enemy pass leaves for the drawing: one slot per enemy, those
     // further up the arena nearer the start.
+    // Takes every zombie out of the arena, and out of the depth buckets
+    // that would otherwise still point at them.
+    void RemoveEnemies()
+    {
+        Empty(game->enemies);
+        FillBuckets();
+    }
+
     void FillBuckets()
     {
         std::fill(std::begin(game->displayEnemies), std::end(game->displayEnemies), nullptr);
@@ -257,7 +265,7 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartScene();
-        Empty(game->enemies);
+        RemoveEnemies();
         Empty(game->playerGrenades);
         Frame before = Draw();
         c.change(*game);
@@ -303,7 +311,7 @@ TEST_F(GameDraw, AShakingCameraKeepsTheWholeDisplay)
     PaintSheet(kTexHud, 100);
     for (int sheet : {kTexConstructFloor, kTexConstructWall, kTexConstructDoor})
         PaintSheet(sheet, 20);
-    Empty(game->enemies);
+    RemoveEnemies();
     Empty(game->playerGrenades);
     const Box pieces[] = {{100, 0, 300, 80}, {330, 0, 480, 80}, {480, 0, 800, 80}};
 
