@@ -23,15 +23,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# Configures and builds the given targets (none: everything).
 build() {
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$build_dir" -j "$(nproc)"
+    cmake --build "$build_dir" -j "$(nproc)" "$@"
 }
 
 case ${1:-play} in
 play)
     install_missing
-    build
+    # The game and its resource tree only: the tests take far longer to build.
+    build --target quorvath
     exec "$build_dir/quorvath"
     ;;
 test)

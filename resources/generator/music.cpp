@@ -313,8 +313,12 @@ void bastards()
 
 } // namespace
 
-void make_music()
+void make_menu_song()
 {
     requiem();
+}
+
+void make_play_song()
+{
     bastards();
 }

@@ -382,7 +382,9 @@ TEST_F(Tree, GeneratorWritesTheSameBytesEveryRun)
     std::string templ = std::string(::testing::TempDir()) + "quorvath_tree_XXXXXX";
     ASSERT_NE(mkdtemp(templ.data()), nullptr);
     std::string dir = templ;
-    std::string cmd = std::string("'") + QUORVATH_GENERATOR + "' '" + dir + "' > /dev/null";
+    // The build ran the groups side by side; this run keeps to one thread,
+    // so a group that depends on another's timing shows up as a difference.
+    std::string cmd = std::string("'") + QUORVATH_GENERATOR + "' --jobs 1 '" + dir + "' > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::vector<std::string> all = kTexturePaths;
     all.insert(all.end(), kSoundPaths.begin(), kSoundPaths.end());

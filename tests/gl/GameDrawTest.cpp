@@ -135,6 +135,14 @@ protected:
 
     void FillBuckets() { FillDepthBuckets(*game); }
 
+    // Takes every zombie out of the arena, and out of the depth buckets
+    // that would otherwise still point at them.
+    void RemoveEnemies()
+    {
+        Empty(game->enemies);
+        FillBuckets();
+    }
+
     // Gives a sheet one plain opaque colour, so that what the display
     // draws with it covers exactly its quads whatever the art looks like.
     void PaintSheet(int textureId, unsigned char grey)
@@ -245,7 +253,7 @@ TEST_F(GameDraw, AGameInProgressShowsTheArenaItsActorsAndTheDisplay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartScene();
-        Empty(game->enemies);
+        RemoveEnemies();
         Empty(game->playerGrenades);
         Frame before = Draw();
         c.change(*game);
@@ -291,7 +299,7 @@ TEST_F(GameDraw, AShakingCameraKeepsTheWholeDisplay)
     PaintSheet(kTexHud, 100);
     for (int sheet : {kTexConstructFloor, kTexConstructWall, kTexConstructDoor})
         PaintSheet(sheet, 20);
-    Empty(game->enemies);
+    RemoveEnemies();
     Empty(game->playerGrenades);
     const Box pieces[] = {{100, 0, 300, 80}, {330, 0, 480, 80}, {480, 0, 800, 80}};
 
