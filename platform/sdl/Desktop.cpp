@@ -4,6 +4,7 @@
 #include <SDL/SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,6 +39,9 @@ namespace desktop {
 void RunBeforeLostDisplayExit(void (*beforeExit)())
 {
     runBeforeExit = beforeExit;
+    // A write to the dead server's socket must fail and reach Xlib's
+    // handler, not kill the process with SIGPIPE before anything is said.
+    std::signal(SIGPIPE, SIG_IGN);
     XIOErrorHandler previous = XSetIOErrorHandler(LostDisplay);
     if (previous != LostDisplay)
         xlibHandler = previous;

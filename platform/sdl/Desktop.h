@@ -7,7 +7,8 @@ namespace desktop {
 
 // Xlib ends the process from inside an event call when the X server goes
 // away; beforeExit runs first (it stops the audio thread, which would
-// otherwise mix on while the libraries are torn down).
+// otherwise mix on while the libraries are torn down). A write to the lost
+// server then fails instead of raising SIGPIPE.
 void RunBeforeLostDisplayExit(void (*beforeExit)());
 
 // Without a window manager nobody gives a full-screen window the screen,
