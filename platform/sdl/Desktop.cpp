@@ -13,6 +13,12 @@ namespace {
 void (*runBeforeExit)() = nullptr;
 XIOErrorHandler xlibHandler = nullptr;
 
+// Without a window manager: whether the window covers the screen, and
+// where it stood before.
+bool coveringScreen = false;
+int windowedX = 0;
+int windowedY = 0;
+
 int LostDisplay(Display* display)
 {
     if (runBeforeExit)
@@ -76,13 +82,18 @@ void FitWindowToMode(bool fullScreen)
         unsigned int depth = 0;
         XGetGeometry(display, window, &root, &x, &y, &w, &h, &border, &depth);
         if (fullScreen) {
+            // Back from full screen the window goes where it was.
+            if (!coveringScreen) {
+                windowedX = x;
+                windowedY = y;
+            }
             x = 0;
             y = 0;
-        } else if (static_cast<int>(w) != width || static_cast<int>(h) != height) {
-            // Back from full screen: in the middle, as a new window opens.
-            x = (screenWidth - width) / 2;
-            y = (screenHeight - height) / 2;
+        } else if (coveringScreen) {
+            x = windowedX;
+            y = windowedY;
         }
+        coveringScreen = fullScreen;
         XMoveResizeWindow(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
         if (fullScreen)
             XRaiseWindow(display, window);

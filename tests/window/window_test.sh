@@ -146,13 +146,21 @@ aim-fullscreen)
 mode-switches)
     # The first start loads every image once, in a window, and keeps them
     # through its switch to full screen and three more switches.
-    start_x_server
+    # No window manager: the game itself puts the window back where it was.
+    start_x_server 1280x1024
     export QUORVATH_IMAGE_LOG=$work/images
     LD_PRELOAD=$count_loads start_game "$game"
     click_to_title
     for n in 1 2 3; do
         xdotool key super+f
         sleep 1
+        if [ $((n % 2)) -eq 1 ]; then
+            frame_is_window
+            [ "$win_x $win_y $win_w $win_h" = "240 212 800 600" ] ||
+                fail "the window is $win_w x $win_h at $win_x, $win_y, not in the middle"
+        else
+            frame_is_screen 1280 1024
+        fi
         point_at_quit
         check_title "switch-$n"
     done
