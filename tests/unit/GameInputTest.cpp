@@ -220,7 +220,13 @@ TEST_F(GameInput, TheCrosshairSitsUnderThePointerTurnedAlongHerLineOfFire)
         EXPECT_NEAR(game->crossHairRotation, c.rotation, 1e-3);
     }
 
-    game->ResizeWindow(1600, 1200);
+    // A window resized during play: the aim is scaled to the new size.
+    SDL_Event resize = {};
+    resize.type = SDL_VIDEORESIZE;
+    resize.resize.w = 1600;
+    resize.resize.h = 1200;
+    headless::PushEvent(resize);
+    game->GameEventLoop();
     headless::SetMouseState(1000, 600, 0);
     game->MoveCrossHair();
     EXPECT_EQ(game->mouseX, 500);
