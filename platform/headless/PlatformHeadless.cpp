@@ -174,7 +174,12 @@ void MapPointerToFrame(int* x, int* y)
 void Gameworld::DrawApplication() { FrameDrawn(*this); }
 void Gameworld::DrawGame() { FrameDrawn(*this); }
 void Gameworld::RestoreGL(int, int) {}
-void Gameworld::ResizeWindow(int width, int height) { platform::MapPointerFromWindow(width, height); }
+void Gameworld::ResizeWindow(int width, int height)
+{
+    // As the real one: full screen keeps its frame.
+    if (runningFullScreen == 0 && width > 0 && height > 0)
+        platform::MapPointerFromWindow(width, height);
+}
 
 bool Gameworld::ToggleFullscreen()
 {
