@@ -147,6 +147,7 @@ lost-server)
         kill -0 $game_pid 2>/dev/null && { kill -9 $game_pid; echo "run $1: still running"; return 1; }
         wait $game_pid; code=$?
         [ $code -eq 1 ] || { echo "run $1: exit code $code; stderr: $(cat "$dir/stderr")"; return 1; }
+        [ -s "$dir/stderr" ] || { echo "run $1: ended without a word"; return 1; }
     }
     for batch in 0 1 2 3; do
         for n in 0 1 2 3 4; do run_once $((batch * 5 + n)) >"$work/result-$batch-$n" 2>&1 & done
