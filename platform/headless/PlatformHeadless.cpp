@@ -104,6 +104,16 @@ void PushMouseMotion(int x, int y)
     PushEvent(event);
 }
 
+void PushResize(int width, int height)
+{
+    SDL_Event event = {};
+    event.type = SDL_VIDEORESIZE;
+    event.resize.type = SDL_VIDEORESIZE;
+    event.resize.w = width;
+    event.resize.h = height;
+    PushEvent(event);
+}
+
 void PushQuit()
 {
     SDL_Event event = {};

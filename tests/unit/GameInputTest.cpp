@@ -221,11 +221,7 @@ TEST_F(GameInput, TheCrosshairSitsUnderThePointerTurnedAlongHerLineOfFire)
     }
 
     // A window resized during play: the aim is scaled to the new size.
-    SDL_Event resize = {};
-    resize.type = SDL_VIDEORESIZE;
-    resize.resize.w = 1600;
-    resize.resize.h = 1200;
-    headless::PushEvent(resize);
+    headless::PushResize(1600, 1200);
     game->GameEventLoop();
     headless::SetMouseState(1000, 600, 0);
     game->MoveCrossHair();
