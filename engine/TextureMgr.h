@@ -14,6 +14,10 @@ public:
     // Needs a current GL context. Deletes the names of an earlier load
     // first: the context survives a mode switch, so they would leak.
     void LoadGLTextures(int numTextures, const char* const* textureList);
+    // After a mode switch: nothing to do where the GL context survived it
+    // (the context is asked, not assumed); a new context gets every image
+    // loaded again.
+    void RestoreGLTextures(int numTextures, const char* const* textureList);
     unsigned int GetTexture(int whichTexture) const
     {
         if (whichTexture < 0 || whichTexture >= kMaxTextures)

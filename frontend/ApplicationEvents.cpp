@@ -479,7 +479,7 @@ void Gameworld::ApplicationEventLoop()
             Quit();
             break;
         case SDL_VIDEORESIZE:
-            RestoreGL(event.resize.w, event.resize.h);
+            ResizeWindow(event.resize.w, event.resize.h);
             break;
         default:
             break;

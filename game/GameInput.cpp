@@ -62,8 +62,12 @@ void Gameworld::GameEventLoop()
         case SDL_QUIT:
             Quit();
             break;
+        case SDL_VIDEORESIZE:
+            // A window resized during play (paused, the grab let go) must
+            // not leave the picture and the aim at the old size.
+            ResizeWindow(event.resize.w, event.resize.h);
+            break;
         default:
-            // Window resizes are the menus' business.
             break;
         }
     }

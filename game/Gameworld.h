@@ -29,7 +29,7 @@ class Randomizer;
 // The one game object: every setting, the front end's state, the menus,
 // the high-score tables, the bindings, the unlockables and the whole world
 // of a game, all by value. Its operations are split by subsystem:
-//   engine/    RestoreGL, ToggleFullscreen, GLPrint, GLTitlePrint
+//   engine/    RestoreGL, ToggleFullscreen, ResizeWindow, GLPrint, GLTitlePrint
 //   game/      construction, the game loop and everything of play
 //   frontend/  the application loop, its screens, settings and Quit
 class Gameworld {
@@ -43,6 +43,8 @@ public:
     // Video and text.
     void RestoreGL(int width, int height);
     bool ToggleFullscreen();
+    // The player resized the window: the frame is drawn to fill it.
+    void ResizeWindow(int width, int height);
     void GLTitlePrint(const char* message, Vector3 position, double textSize, double spacing);
     void GLPrint(const char* message, Vector3 position, double textSize, double spacing);
 

@@ -17,8 +17,9 @@ void GrabInput(bool grab);
 void SwapBuffers();
 
 // Menus and aiming work in an 800 x 600 frame; the window may have any
-// size, so pointer positions are scaled back into that frame.
-void SetWindowSize(int width, int height);
+// size, so pointer positions are scaled back into that frame. Whoever sets
+// a video mode says how large the pointer's window now is.
+void MapPointerFromWindow(int width, int height);
 void MapPointerToFrame(int* x, int* y);
 
 } // namespace platform

@@ -35,3 +35,19 @@ void TextureMgr::LoadGLTextures(int numTextures, const char* const* textureList)
         SDL_FreeSurface(image);
     }
 }
+
+void TextureMgr::RestoreGLTextures(int numTextures, const char* const* textureList)
+{
+    for (unsigned int name : texture) {
+        if (name != 0) {
+            if (glIsTexture(name) == GL_TRUE)
+                return;
+            break;
+        }
+    }
+    // The names belonged to a context that is gone; deleting them now
+    // could hit textures of the new one.
+    for (unsigned int& name : texture)
+        name = 0;
+    LoadGLTextures(numTextures, textureList);
+}

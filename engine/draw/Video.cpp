@@ -4,12 +4,19 @@
 #include "engine/TextureMgr.h"
 #include "game/Gameworld.h"
 #include "platform/Platform.h"
+#include "platform/sdl/Desktop.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL/SDL.h>
 
 #include <cstdio>
+
+namespace {
+// The last window size a mode set gave; a failed resize goes back to it.
+int windowWidth = kScreenWidth;
+int windowHeight = kScreenHeight;
+} // namespace
 
 void SetVideoAttributes()
 {
@@ -20,6 +27,25 @@ void SetVideoAttributes()
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Buffer swaps wait for the vertical retrace where the driver has one.
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+}
+
+bool SetVideoMode(int width, int height, bool fullScreen)
+{
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    int bpp = info ? info->vfmt->BitsPerPixel : 0;
+    SetVideoAttributes();
+    Uint32 flags = SDL_OPENGL | (fullScreen ? SDL_FULLSCREEN : SDL_RESIZABLE);
+    if (!SDL_SetVideoMode(width, height, bpp, flags))
+        return false;
+    desktop::FitWindowToMode(fullScreen);
+    // A full-screen frame keeps its 800 x 600; the media library scales it
+    // to the screen and the pointer back into it.
+    platform::MapPointerFromWindow(width, height);
+    if (!fullScreen) {
+        windowWidth = width;
+        windowHeight = height;
+    }
+    return true;
 }
 
 void setup_opengl(int width, int height)
@@ -39,37 +65,44 @@ void setup_opengl(int width, int height)
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(60.0, ratio, 1.0, 1024.0);
-
-    platform::SetWindowSize(width, height);
 }
 
 void Gameworld::RestoreGL(int width, int height) { setup_opengl(width, height); }
 
 bool Gameworld::ToggleFullscreen()
 {
-    TextureMgr* textures = TextureMgr::GetSingletonPtr();
-    const SDL_VideoInfo* info = SDL_GetVideoInfo();
-    int bpp = info ? info->vfmt->BitsPerPixel : 0;
-    SetVideoAttributes();
-
-    if (runningFullScreen == 0) {
-        if (!SDL_SetVideoMode(kScreenWidth, kScreenHeight, bpp, SDL_OPENGL | SDL_FULLSCREEN)) {
-            std::fprintf(stderr, "Video mode (fullscreen) set failed: %s\n", SDL_GetError());
-            Quit();
-            return false;
-        }
-        RestoreGL(kScreenWidth, kScreenHeight);
-        runningFullScreen = 1;
-    } else {
-        if (!SDL_SetVideoMode(kScreenWidth, kScreenHeight, bpp, SDL_OPENGL | SDL_RESIZABLE)) {
-            std::fprintf(stderr, "Video mode (windowed) set failed: %s\n", SDL_GetError());
-            Quit();
-            return false;
-        }
-        RestoreGL(kScreenWidth, kScreenHeight);
-        runningFullScreen = 0;
+    bool toFullScreen = runningFullScreen == 0;
+    if (!SetVideoMode(kScreenWidth, kScreenHeight, toFullScreen)) {
+        std::fprintf(stderr, toFullScreen ? "Video mode (fullscreen) set failed: %s\n"
+                                          : "Video mode (windowed) set failed: %s\n",
+                     SDL_GetError());
+        Quit();
+        return false;
     }
-
-    textures->LoadGLTextures(kNumTextures, kTextureTable);
+    RestoreGL(kScreenWidth, kScreenHeight);
+    runningFullScreen = toFullScreen ? 1 : 0;
+    TextureMgr::GetSingletonPtr()->RestoreGLTextures(kNumTextures, kTextureTable);
     return true;
+}
+
+// The window's drawable takes the new size, so the frame fills it and the
+// pointer is scaled once, here, not again by the media library.
+void Gameworld::ResizeWindow(int width, int height)
+{
+    // Full screen keeps its mode whatever the window system says.
+    if (runningFullScreen != 0 || width <= 0 || height <= 0)
+        return;
+    if (!SetVideoMode(width, height, false)) {
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "Video mode (windowed) set failed: %s\n", SDL_GetError());
+        told = true;
+        // Play on in the last size that worked.
+        if (!SetVideoMode(windowWidth, windowHeight, false))
+            return;
+        width = windowWidth;
+        height = windowHeight;
+    }
+    RestoreGL(width, height);
+    TextureMgr::GetSingletonPtr()->RestoreGLTextures(kNumTextures, kTextureTable);
 }

@@ -28,6 +28,8 @@ void PushKey(SDLKey key, int modifiers = KMOD_NONE);
 void PushKeyUp(SDLKey key, int modifiers = KMOD_NONE);
 void PushClick(int x, int y, int button = SDL_BUTTON_LEFT);
 void PushMouseMotion(int x, int y);
+// The window system resized the window.
+void PushResize(int width, int height);
 void PushQuit();
 void SetMouseState(int x, int y, Uint8 buttons);
 bool CursorVisible();

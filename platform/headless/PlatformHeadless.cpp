@@ -104,6 +104,16 @@ void PushMouseMotion(int x, int y)
     PushEvent(event);
 }
 
+void PushResize(int width, int height)
+{
+    SDL_Event event = {};
+    event.type = SDL_VIDEORESIZE;
+    event.resize.type = SDL_VIDEORESIZE;
+    event.resize.w = width;
+    event.resize.h = height;
+    PushEvent(event);
+}
+
 void PushQuit()
 {
     SDL_Event event = {};
@@ -156,7 +166,7 @@ void ShowCursor(bool visible) { S().cursorVisible = visible; }
 void GrabInput(bool grab) { S().grabbed = grab; }
 void SwapBuffers() { ++S().swaps; }
 
-void SetWindowSize(int width, int height)
+void MapPointerFromWindow(int width, int height)
 {
     S().windowWidth = width > 0 ? width : 1;
     S().windowHeight = height > 0 ? height : 1;
@@ -173,12 +183,18 @@ void MapPointerToFrame(int* x, int* y)
 // Drawing and video stand-ins, so the logic links without GL or a window.
 void Gameworld::DrawApplication() { FrameDrawn(*this); }
 void Gameworld::DrawGame() { FrameDrawn(*this); }
-void Gameworld::RestoreGL(int width, int height) { platform::SetWindowSize(width, height); }
+void Gameworld::RestoreGL(int, int) {}
+void Gameworld::ResizeWindow(int width, int height)
+{
+    // As the real one: full screen keeps its frame.
+    if (runningFullScreen == 0 && width > 0 && height > 0)
+        platform::MapPointerFromWindow(width, height);
+}
 
 bool Gameworld::ToggleFullscreen()
 {
     runningFullScreen = runningFullScreen == 0 ? 1 : 0;
-    RestoreGL(800, 600);
+    platform::MapPointerFromWindow(800, 600);
     ++S().fullscreenSwitches;
     return true;
 }

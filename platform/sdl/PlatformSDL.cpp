@@ -9,6 +9,20 @@ Uint32 lastSwap = 0;
 // software GL), so no swap follows the last one sooner than a 60 Hz frame;
 // where the driver does wait, this costs nothing.
 const Uint32 kFrameMilliseconds = 16;
+
+// The SDL 1.2 layer turns a hidden pointer under a grab into a relative
+// device, which ignores pointers moved to absolute positions (tablets,
+// remote desktops, virtual machines). A see-through cursor hides it just
+// as well and leaves the pointer absolute.
+SDL_Cursor* BlankCursor()
+{
+    static SDL_Cursor* blank = nullptr;
+    if (!blank) {
+        Uint8 none[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        blank = SDL_CreateCursor(none, none, 8, 8, 0, 0);
+    }
+    return blank;
+}
 } // namespace
 
 namespace platform {
@@ -17,7 +31,17 @@ Uint32 GetTicks() { return SDL_GetTicks(); }
 void Delay(Uint32 milliseconds) { SDL_Delay(milliseconds); }
 int PollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 Uint8 GetMouseState(int* x, int* y) { return SDL_GetMouseState(x, y); }
-void ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void ShowCursor(bool visible)
+{
+    static SDL_Cursor* standard = nullptr;
+    if (!standard)
+        standard = SDL_GetCursor();
+    SDL_Cursor* wanted = visible ? standard : BlankCursor();
+    if (wanted)
+        SDL_SetCursor(wanted);
+    else
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 void GrabInput(bool grab) { SDL_WM_GrabInput(grab ? SDL_GRAB_ON : SDL_GRAB_OFF); }
 void SwapBuffers()
 {
@@ -28,7 +52,7 @@ void SwapBuffers()
     lastSwap = SDL_GetTicks();
 }
 
-void SetWindowSize(int width, int height)
+void MapPointerFromWindow(int width, int height)
 {
     windowWidth = width > 0 ? width : 1;
     windowHeight = height > 0 ? height : 1;

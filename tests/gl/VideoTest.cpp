@@ -16,24 +16,64 @@ void ExpectEveryTextureValid()
     }
 }
 
-TEST_F(Video, TwoSwitchesReturnToAWindowWithEveryTexture)
+// The context survives a switch here, so its textures are kept as they
+// are: the same names, nothing loaded again.
+TEST_F(Video, SwitchesKeepEveryTextureOfAContextThatSurvives)
 {
     ExpectEveryTextureValid();
+    GLuint before[kNumTextures];
+    for (int id = 0; id < kNumTextures; ++id)
+        before[id] = textures->GetTexture(id);
 
-    ASSERT_TRUE(game->ToggleFullscreen());
-    EXPECT_EQ(game->runningFullScreen, 1);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(game->ToggleFullscreen());
+        bool full = n % 2 == 1;
+        EXPECT_EQ(game->runningFullScreen, full ? 1 : 0);
+        SDL_Surface* screen = SDL_GetVideoSurface();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ((screen->flags & SDL_FULLSCREEN) != 0, full);
+        EXPECT_EQ(screen->w, 800);
+        EXPECT_EQ(screen->h, 600);
+        ExpectEveryTextureValid();
+        for (int id = 0; id < kNumTextures; ++id)
+            EXPECT_EQ(textures->GetTexture(id), before[id]) << kTextureTable[id];
+    }
+}
+
+// Where the textures are gone from the context (as in a new one), they are
+// loaded again.
+TEST_F(Video, TexturesTheContextLostAreLoadedAgain)
+{
+    for (int id = 0; id < kNumTextures; ++id) {
+        GLuint name = textures->GetTexture(id);
+        glDeleteTextures(1, &name);
+    }
+    textures->RestoreGLTextures(kNumTextures, kTextureTable);
+    ExpectEveryTextureValid();
+}
+
+// A resize sets the mode at the window's new size, so the frame is drawn
+// into a drawable of that size; textures stay.
+TEST_F(Video, AResizeGivesTheDrawableTheWindowsSize)
+{
+    GLuint font = textures->GetTexture(kTexFont);
+    game->ResizeWindow(640, 480);
     SDL_Surface* screen = SDL_GetVideoSurface();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->flags & SDL_FULLSCREEN);
+    EXPECT_EQ(screen->w, 640);
+    EXPECT_EQ(screen->h, 480);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 640);
+    EXPECT_EQ(viewport[3], 480);
+    EXPECT_EQ(textures->GetTexture(kTexFont), font);
     ExpectEveryTextureValid();
 
+    // Full screen keeps its mode whatever the window system reports.
     ASSERT_TRUE(game->ToggleFullscreen());
-    EXPECT_EQ(game->runningFullScreen, 0);
-    screen = SDL_GetVideoSurface();
-    EXPECT_FALSE(screen->flags & SDL_FULLSCREEN);
-    EXPECT_EQ(screen->w, 800);
-    EXPECT_EQ(screen->h, 600);
-    ExpectEveryTextureValid();
+    game->ResizeWindow(1000, 750);
+    EXPECT_EQ(SDL_GetVideoSurface()->w, 800);
 }
 
 // Reloading after a switch replaces the names instead of piling up new ones.

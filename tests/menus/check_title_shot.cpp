@@ -1,36 +1,26 @@
-// Looks at a screenshot of the title menu (a binary PPM of the 800 x 600
-// frame): the yellow background, the label under the pointer in red and
-// every other label in yellow.
-//   check_title_shot <shot.ppm> <label under the pointer, 0..7>
+// Looks at a screenshot of the title menu (a binary PPM): the yellow
+// background, at the four corners too, the label under the pointer in red
+// and every other label in yellow. The 800 x 600 frame sits at the top left
+// unless a rectangle of the shot is given that it is stretched over.
+//   check_title_shot <shot.ppm> <label under the pointer, 0..7> [left top width height]
+#include "../support/Ppm.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-#include <vector>
 
 namespace {
 
+// The 800 x 600 frame inside a shot.
 struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
+    Ppm shot;
+    double left = 0.0, top = 0.0, scaleX = 1.0, scaleY = 1.0;
 
-    const unsigned char* At(int x, int y) const { return &rgb[3 * (static_cast<size_t>(y) * width + x)]; }
+    // A pixel by its position in the frame.
+    const unsigned char* At(int x, int y) const
+    {
+        return shot.At(static_cast<int>(left + (x + 0.5) * scaleX), static_cast<int>(top + (y + 0.5) * scaleY));
+    }
 };
-
-bool ReadPpm(const char* path, Image* image)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> image->width >> image->height >> maxValue;
-    in.get(); // the one whitespace byte before the pixels
-    if (!in || magic != "P6" || maxValue != 255 || image->width < 800 || image->height < 600)
-        return false;
-    image->rgb.resize(3 * static_cast<size_t>(image->width) * image->height);
-    in.read(reinterpret_cast<char*>(image->rgb.data()), static_cast<std::streamsize>(image->rgb.size()));
-    return static_cast<bool>(in);
-}
 
 bool IsRed(const unsigned char* p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; }
 bool IsYellow(const unsigned char* p) { return p[0] > 180 && p[1] > 170 && p[2] < 110; }
@@ -59,15 +49,28 @@ Count CountLabel(const Image& image, int label)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <shot.ppm> <label 0..7>\n", argv[0]);
+    if (argc != 3 && argc != 7) {
+        std::fprintf(stderr, "usage: %s <shot.ppm> <label 0..7> [left top width height]\n", argv[0]);
         return 2;
     }
     Image image;
-    if (!ReadPpm(argv[1], &image)) {
-        std::fprintf(stderr, "%s: not an 800 x 600 or larger binary PPM\n", argv[1]);
+    if (!ReadPpm(argv[1], &image.shot)) {
+        std::fprintf(stderr, "%s: not a binary PPM\n", argv[1]);
         return 2;
     }
+    double frame[4] = {0.0, 0.0, 800.0, 600.0};
+    for (int i = 0; argc == 7 && i < 4; ++i)
+        frame[i] = std::atof(argv[3 + i]);
+    if (frame[0] < 0 || frame[1] < 0 || frame[0] + frame[2] > image.shot.width ||
+        frame[1] + frame[3] > image.shot.height) {
+        std::fprintf(stderr, "%s: the frame does not fit in the %d x %d shot\n", argv[1], image.shot.width,
+                     image.shot.height);
+        return 2;
+    }
+    image.left = frame[0];
+    image.top = frame[1];
+    image.scaleX = frame[2] / 800.0;
+    image.scaleY = frame[3] / 600.0;
     int hovered = std::atoi(argv[2]);
     bool ok = true;
 
@@ -89,6 +92,20 @@ int main(int argc, char** argv)
     if (mean[0] < 215 || greenToRed < 0.86 || greenToRed > 0.94 || mean[2] > 25) {
         std::printf("background is (%d, %d, %d), not yellow\n", mean[0], mean[1], mean[2]);
         ok = false;
+    }
+
+    // The frame reaches every corner: the clear colour is there, not a
+    // border or a part of the picture cut off.
+    const int corners[4][2] = {{2, 2}, {788, 2}, {2, 588}, {788, 588}};
+    for (const auto& corner : corners) {
+        int yellow = 0;
+        for (int y = corner[1]; y < corner[1] + 10; ++y)
+            for (int x = corner[0]; x < corner[0] + 10; ++x)
+                yellow += IsYellow(image.At(x, y));
+        if (yellow < 90) {
+            std::printf("corner (%d, %d): %d of 100 pixels yellow\n", corner[0], corner[1], yellow);
+            ok = false;
+        }
     }
 
     const int kEnough = 300; // a label covers well over a thousand pixels

@@ -167,7 +167,7 @@ TEST_F(GameInput, AWindowHidesThePointerOverTheGameAndShowsItOutside)
     // A window made larger in the menus still counts as the game's frame.
     Motion(900, 300);
     EXPECT_FALSE(game->cursorHidden);
-    game->RestoreGL(1600, 1200);
+    game->ResizeWindow(1600, 1200);
     Motion(1500, 1100);
     EXPECT_TRUE(game->cursorHidden);
 
@@ -220,7 +220,9 @@ TEST_F(GameInput, TheCrosshairSitsUnderThePointerTurnedAlongHerLineOfFire)
         EXPECT_NEAR(game->crossHairRotation, c.rotation, 1e-3);
     }
 
-    game->RestoreGL(1600, 1200);
+    // A window resized during play: the aim is scaled to the new size.
+    headless::PushResize(1600, 1200);
+    game->GameEventLoop();
     headless::SetMouseState(1000, 600, 0);
     game->MoveCrossHair();
     EXPECT_EQ(game->mouseX, 500);

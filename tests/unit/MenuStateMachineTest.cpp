@@ -469,11 +469,7 @@ TEST_F(MenuEvents, NameEntryTypesIntoTheTableOfTheModePlayed)
 
 TEST_F(MenuEvents, PointerIsScaledToTheFrameAfterAResize)
 {
-    SDL_Event resize = {};
-    resize.type = SDL_VIDEORESIZE;
-    resize.resize.w = 1600;
-    resize.resize.h = 300;
-    headless::PushEvent(resize);
+    headless::PushResize(1600, 300);
     game->ApplicationEventLoop();
 
     At(kStateTitleMenu, 5.0);

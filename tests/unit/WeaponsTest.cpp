@@ -136,7 +136,7 @@ TEST_F(Weapons, AimComesFromThePointerOrTheFireKeys)
 
 TEST_F(Weapons, APointerInABiggerWindowAimsInTheFrame)
 {
-    game.RestoreGL(1600, 1200);
+    game.ResizeWindow(1600, 1200);
     headless::SetMouseState(1000, 400, SDL_BUTTON(1));
     game.FireBullet(0.02);
     EXPECT_EQ(game.mouseX, 500);
