@@ -134,7 +134,8 @@ lost-server)
         xvfb=$!
         for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
         export DISPLAY=:$(head -n 1 "$dir/display")
-        "$game" 2>"$dir/stderr" &
+        # Settings of its own: one copy at a time may use a settings folder.
+        XDG_CONFIG_HOME=$dir/config "$game" 2>"$dir/stderr" &
         local game_pid=$!
         timeout 20 xdotool search --sync --pid $game_pid >/dev/null 2>&1
         sleep 0.5
