@@ -1,8 +1,11 @@
 // Plays seeded headless games through their busiest waves and prints what
 // one pass of the game loop costs: the event handling and the update (the
-// headless back end draws nothing). Figures only; nothing is asserted.
+// headless back end draws nothing). Then it holds crowds of a fixed size
+// round the heroine, with the trigger idle and held, and prints what each
+// enemy costs, so the growth with the crowd is a figure. Figures only;
+// nothing is asserted.
 //
-//     quorvath_update_bench [seconds of play per game] [seed]
+//     quorvath_update_bench [seconds of play per game] [seed] [seconds per crowd]
 
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,9 +48,9 @@ struct Figures {
 // aim round and round with the trigger held, and throws every grenade as
 // soon as it is ready. Her last life is always given back, so every game
 // runs on into the crowds it is meant to measure.
-void Bot(Gameworld& game, int frame)
+void Bot(Gameworld& game, int frame, bool fire = true)
 {
-    if (frame == 1) {
+    if (frame == 1 && fire) {
         SDL_Event press = {};
         press.type = SDL_MOUSEBUTTONDOWN;
         press.button.button = SDL_BUTTON_LEFT;
@@ -64,8 +68,8 @@ void Bot(Gameworld& game, int frame)
     double sweep = frame * 0.05;
     int x = static_cast<int>(400 + 100 * at.x + 200 * std::cos(sweep));
     int y = static_cast<int>(300 - 90 * at.y + 180 * std::sin(sweep));
-    headless::SetMouseState(x, y, SDL_BUTTON(1));
-    if (game.playerOne.GetGrenadeTime() >= 0.85) {
+    headless::SetMouseState(x, y, fire ? SDL_BUTTON(1) : 0);
+    if (fire && game.playerOne.GetGrenadeTime() >= 0.85) {
         SDL_Event click = {};
         click.type = SDL_MOUSEBUTTONDOWN;
         click.button.button = SDL_BUTTON_RIGHT;
@@ -123,6 +127,78 @@ Figures Play(const Scenario& scenario, int frames, unsigned seed)
     return figures;
 }
 
+struct CrowdFigures {
+    std::vector<double> passMicroseconds;
+};
+
+// A point on the arena floor inside the walls, at random.
+Vector3 FloorPoint(std::mt19937& points)
+{
+    std::uniform_real_distribution<float> across(-2.1f, 2.1f);
+    for (;;) {
+        Vector3 at(across(points), across(points), 0.0f);
+        if (std::fabs(at.x) + std::fabs(at.y) < 3.0f)
+            return at;
+    }
+}
+
+// A practice game without waves, whose arena is topped up to the crowd
+// before every update with zombies dropped anywhere on the floor: they
+// close in on the heroine and stand packed round her. With the trigger
+// held she changes gun every two seconds through each of them at its
+// highest level, with grenades and a mine pack that never runs out.
+CrowdFigures PlayCrowd(int crowd, bool fire, int frames, unsigned seed)
+{
+    headless::Reset();
+    headless::SetFrameMilliseconds(kFrameMilliseconds);
+    Randomizer random(seed);
+    std::mt19937 points(seed);
+    SoundMgr sounds;
+    sounds.LoadWavs(kNumSounds, kSoundTable);
+    sounds.LoadMusic(kNumSongs, kSongTable);
+    auto game = std::make_unique<Gameworld>();
+    game->gameDifficultyLevel = kDifficultyNormal;
+    game->gameState = kStatePractice;
+
+    const int guns[] = {kGunSpread, kGunMachineGun, kGunFlamethrower, kGunLaser, kGunRailGun, kGunDefault};
+    const int kGunFrames = 120;
+    const int kWarmUp = 30;
+    CrowdFigures figures;
+    Clock::time_point last;
+    int frame = 0;
+    headless::SetFrameHook([&](Gameworld& g) {
+        Clock::time_point now = Clock::now();
+        if (frame > kWarmUp)
+            figures.passMicroseconds.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+        ++frame;
+        // No waves, no trickle: the crowd is the script's.
+        g.scoreType = -1;
+        g.timeUntilNextZombie = 1e9;
+        Enemy zombie;
+        zombie.SetEnemyType(kEnemyZombie, kDifficultyNormal);
+        zombie.SetEnemyColor(kZombieNormal);
+        while (g.enemies.getSize() < crowd) {
+            zombie.SetPosition(FloorPoint(points));
+            g.enemies.add(zombie);
+        }
+        if (fire && frame % kGunFrames == 1) {
+            for (int level = 0; level < 5; ++level)
+                g.playerOne.SetGun(guns[frame / kGunFrames % 6]);
+            if (g.playerOne.GetRemainingMines() == 0)
+                g.playerOne.AddMinePack();
+        }
+        if (frame == frames + kWarmUp)
+            headless::PushQuit();
+        else
+            Bot(g, frame, fire);
+        headless::FinishSounds();
+        last = Clock::now();
+    });
+    game->GameLoop();
+    headless::SetFrameHook(nullptr);
+    return figures;
+}
+
 double Percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -136,7 +212,9 @@ int main(int argc, char** argv)
 {
     double seconds = argc > 1 ? std::atof(argv[1]) : 120.0;
     unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2024u;
+    double crowdSeconds = argc > 3 ? std::atof(argv[3]) : 4.0;
     int frames = std::max(10, static_cast<int>(seconds * 1000.0 / kFrameMilliseconds));
+    int crowdFrames = std::max(10, static_cast<int>(crowdSeconds * 1000.0 / kFrameMilliseconds));
 
     // Every game ends by saving the settings: keep them out of the user's.
     char pattern[] = "/tmp/quorvath-bench-XXXXXX";
@@ -168,6 +246,25 @@ int main(int argc, char** argv)
     }
     std::printf("(the two percentages: median and slowest pass as a share of a 60 Hz frame;\n"
                 " enemies and shots: the most at once, queued zombies included)\n");
+
+    std::printf("\nA crowd held round the heroine in practice, %.0f s of play per crowd\n", crowdSeconds);
+    std::printf("%-8s %-7s %7s %9s %9s %9s %12s\n", "crowd", "trigger", "passes", "mean us", "median", "max",
+                "us per enemy");
+    for (bool fire : {false, true}) {
+        for (int crowd : {1000, 6000, 30000}) {
+            CrowdFigures f = PlayCrowd(crowd, fire, crowdFrames, seed);
+            if (f.passMicroseconds.empty())
+                continue;
+            double mean = 0.0;
+            for (double us : f.passMicroseconds)
+                mean += us;
+            mean /= f.passMicroseconds.size();
+            std::printf("%-8d %-7s %7zu %9.1f %9.1f %9.1f %12.3f\n", crowd, fire ? "held" : "idle",
+                        f.passMicroseconds.size(), mean, Percentile(f.passMicroseconds, 0.5),
+                        *std::max_element(f.passMicroseconds.begin(), f.passMicroseconds.end()), mean / crowd);
+        }
+    }
+    std::printf("(the arena is topped up to the crowd before every update; us per enemy: mean pass / crowd)\n");
 
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);

@@ -11,6 +11,7 @@
 #include "frontend/UserInterface.h"
 #include "game/Bullet.h"
 #include "game/Decal.h"
+#include "game/DepthBuckets.h"
 #include "game/Enemy.h"
 #include "game/GameTypes.h"
 #include "game/Gib.h"
@@ -167,6 +168,8 @@ public:
     int railGunBonus;
     static const int kMaxDisplayEnemies = 5000;
     Enemy* displayEnemies[kMaxDisplayEnemies];
+    // Which of displayEnemies are still free in this update.
+    FreeSlots freeDepthSlots;
     LinkedList<Enemy> enemies;
     LinkedList<Enemy> doorEnemies[8];
     double doorAjarTime[8];
@@ -256,6 +259,7 @@ private:
     void EnemyPass(double deltaT);
     void EnemyBulletPass(double deltaT);
     // The depth buckets the enemy pass fills for drawing (game/DepthBuckets.cpp).
+    void ClearDepthBuckets();
     void FileForDrawing(Enemy* enemy);
     // Grenade and mine blasts (game/Blasts.cpp).
     void MineTests(Enemy& enemy);
