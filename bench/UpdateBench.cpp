@@ -37,11 +37,22 @@ struct Scenario {
     int difficulty;
 };
 
+// What the world held after one update.
+struct Census {
+    int enemies = 0;
+    int gibs = 0;
+    int decals = 0;
+    int shots = 0;
+    int blasts = 0; // grenades, mines and exploding mines
+};
+
 struct Figures {
     std::vector<double> passMicroseconds;
     int peakEnemies = 0;
     int peakShots = 0;
     int waveReached = 0;
+    double worst = 0.0;
+    Census atWorst; // after the slowest pass
 };
 
 // The player the benchmark stands in for: she walks a square, sweeps her
@@ -89,6 +100,17 @@ int CountEnemies(Gameworld& game)
     return count;
 }
 
+Census Count(Gameworld& game)
+{
+    Census census;
+    census.enemies = CountEnemies(game);
+    census.gibs = game.zombieGiblets.getSize() + game.playerGiblets.getSize() + game.previousGibs.getSize();
+    census.decals = game.decalList.getSize();
+    census.shots = game.playerBullets.getSize() + game.enemyBullets.getSize();
+    census.blasts = game.playerGrenades.getSize() + game.playerMines.getSize() + game.playerExplodingMines.getSize();
+    return census;
+}
+
 Figures Play(const Scenario& scenario, int frames, unsigned seed)
 {
     headless::Reset();
@@ -108,8 +130,14 @@ Figures Play(const Scenario& scenario, int frames, unsigned seed)
     headless::SetFrameHook([&](Gameworld& g) {
         Clock::time_point now = Clock::now();
         // The first pass is the start of the game, not a pass of play.
-        if (frame > 1)
-            figures.passMicroseconds.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+        if (frame > 1) {
+            double pass = std::chrono::duration<double, std::micro>(now - last).count();
+            if (figures.passMicroseconds.empty() || pass > figures.worst) {
+                figures.worst = pass;
+                figures.atWorst = Count(g);
+            }
+            figures.passMicroseconds.push_back(pass);
+        }
         ++frame;
         figures.peakEnemies = std::max(figures.peakEnemies, CountEnemies(g));
         figures.peakShots = std::max(figures.peakShots, g.playerBullets.getSize() + g.enemyBullets.getSize());
@@ -129,6 +157,8 @@ Figures Play(const Scenario& scenario, int frames, unsigned seed)
 
 struct CrowdFigures {
     std::vector<double> passMicroseconds;
+    double gore = 0.0;    // gibs and decals, summed over the passes
+    double bullets = 0.0; // the heroine's, likewise
 };
 
 // A point on the arena floor inside the walls, at random.
@@ -139,6 +169,27 @@ Vector3 FloorPoint(std::mt19937& points)
         Vector3 at(across(points), across(points), 0.0f);
         if (std::fabs(at.x) + std::fabs(at.y) < 3.0f)
             return at;
+    }
+}
+
+// Zombies that have closed in on the heroine are held half a unit away, so
+// the crowd stands packed round her and she lives to fire into it.
+void HoldOff(Gameworld& game)
+{
+    const float kStandOff = 0.5f;
+    Vector3 her = game.playerOne.GetPosition();
+    game.enemies.start();
+    while (game.enemies.next()) {
+        Enemy* zombie = game.enemies.get();
+        if (zombie->GetState() >= kZombieDying)
+            continue;
+        Vector3 away = zombie->GetPosition() - her;
+        away.z = 0.0f;
+        float distance = away.Magnitude();
+        if (distance >= kStandOff)
+            continue;
+        away = distance > 0.0f ? away / distance : Vector3(1.0f, 0.0f, 0.0f);
+        zombie->position = her + away * kStandOff;
     }
 }
 
@@ -168,8 +219,11 @@ CrowdFigures PlayCrowd(int crowd, bool fire, int frames, unsigned seed)
     int frame = 0;
     headless::SetFrameHook([&](Gameworld& g) {
         Clock::time_point now = Clock::now();
-        if (frame > kWarmUp)
+        if (frame > kWarmUp) {
             figures.passMicroseconds.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+            figures.gore += g.zombieGiblets.getSize() + g.playerGiblets.getSize() + g.decalList.getSize();
+            figures.bullets += g.playerBullets.getSize();
+        }
         ++frame;
         // No waves, no trickle: the crowd is the script's.
         g.scoreType = -1;
@@ -181,6 +235,7 @@ CrowdFigures PlayCrowd(int crowd, bool fire, int frames, unsigned seed)
             zombie.SetPosition(FloorPoint(points));
             g.enemies.add(zombie);
         }
+        HoldOff(g);
         if (fire && frame % kGunFrames == 1) {
             for (int level = 0; level < 5; ++level)
                 g.playerOne.SetGun(guns[frame / kGunFrames % 6]);
@@ -233,11 +288,18 @@ int main(int argc, char** argv)
     std::printf("One pass of the game loop (events and update), %.0f s of play at 60 Hz, seed %u\n", seconds, seed);
     std::printf("%-30s %7s %8s %8s %8s %8s %8s %8s %6s %5s\n", "game", "passes", "min us", "median", "max",
                 "median", "max", "enemies", "shots", "wave");
+    struct Worst {
+        const char* game;
+        double microseconds;
+        Census census;
+    };
+    std::vector<Worst> worstPasses;
     for (const Scenario& scenario : scenarios) {
         Figures f = Play(scenario, frames, seed);
         if (f.passMicroseconds.empty())
             continue;
-        double worst = *std::max_element(f.passMicroseconds.begin(), f.passMicroseconds.end());
+        double worst = f.worst;
+        worstPasses.push_back({scenario.name, worst, f.atWorst});
         double median = Percentile(f.passMicroseconds, 0.5);
         std::printf("%-30s %7zu %8.1f %8.1f %8.1f %7.2f%% %7.2f%% %8d %6d %5d\n", scenario.name,
                     f.passMicroseconds.size(), *std::min_element(f.passMicroseconds.begin(), f.passMicroseconds.end()), median, worst,
@@ -246,10 +308,15 @@ int main(int argc, char** argv)
     }
     std::printf("(the two percentages: median and slowest pass as a share of a 60 Hz frame;\n"
                 " enemies and shots: the most at once, queued zombies included)\n");
+    std::printf("\nWhat the world held after the slowest pass of each game\n");
+    std::printf("%-30s %8s %8s %8s %8s %8s %8s\n", "game", "max us", "enemies", "gibs", "decals", "shots", "blasts");
+    for (const Worst& w : worstPasses)
+        std::printf("%-30s %8.1f %8d %8d %8d %8d %8d\n", w.game, w.microseconds, w.census.enemies, w.census.gibs,
+                    w.census.decals, w.census.shots, w.census.blasts);
 
     std::printf("\nA crowd held round the heroine in practice, %.0f s of play per crowd\n", crowdSeconds);
-    std::printf("%-8s %-7s %7s %9s %9s %9s %12s\n", "crowd", "trigger", "passes", "mean us", "median", "max",
-                "us per enemy");
+    std::printf("%-8s %-7s %7s %9s %9s %9s %12s %8s %8s\n", "crowd", "trigger", "passes", "mean us", "median", "max",
+                "us per enemy", "gore", "bullets");
     for (bool fire : {false, true}) {
         for (int crowd : {1000, 6000, 30000}) {
             CrowdFigures f = PlayCrowd(crowd, fire, crowdFrames, seed);
@@ -259,12 +326,15 @@ int main(int argc, char** argv)
             for (double us : f.passMicroseconds)
                 mean += us;
             mean /= f.passMicroseconds.size();
-            std::printf("%-8d %-7s %7zu %9.1f %9.1f %9.1f %12.3f\n", crowd, fire ? "held" : "idle",
+            double passes = static_cast<double>(f.passMicroseconds.size());
+            std::printf("%-8d %-7s %7zu %9.1f %9.1f %9.1f %12.3f %8.0f %8.1f\n", crowd, fire ? "held" : "idle",
                         f.passMicroseconds.size(), mean, Percentile(f.passMicroseconds, 0.5),
-                        *std::max_element(f.passMicroseconds.begin(), f.passMicroseconds.end()), mean / crowd);
+                        *std::max_element(f.passMicroseconds.begin(), f.passMicroseconds.end()), mean / crowd,
+                        f.gore / passes, f.bullets / passes);
         }
     }
-    std::printf("(the arena is topped up to the crowd before every update; us per enemy: mean pass / crowd)\n");
+    std::printf("(the arena is topped up to the crowd before every update; us per enemy: mean pass / crowd;\n"
+                " gore: gibs and decals, bullets: the heroine's, each a mean over the passes)\n");
 
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);

@@ -1,6 +1,8 @@
 #include "game/Gameworld.h"
 #include "game/FloorDistance.h"
 
+#include <cmath>
+
 // Squared reaches on the floor plane; a distance equal to the bound is in.
 namespace {
 const float kStepOnReach = 0.0225f;      // 0.15: an enemy treads on a mine
@@ -133,9 +135,13 @@ void Gameworld::GrenadeBlast(const Grenade& grenade, int& grenadeKills)
     Decal mark = BlastMark(where, kGrenadeMarkSize);
     decalList.add(mark);
 
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* enemy = enemies.get();
+    EnemyGrid::Search near;
+    EnemyGrid scratch;
+    CoverEnemies(near, scratch, where, where, std::sqrt(kGrenadeBlastReach) + EnemyGrid::kRounding);
+    while (const EnemyGrid::Entry* entry = near.Next()) {
+        if (FloorDistanceSquared(where, entry->position) > kGrenadeBlastReach + EnemyGrid::kRounding)
+            continue;
+        Enemy* enemy = entry->enemy;
         float distance2 = FloorDistanceSquared(where, enemy->GetPosition());
         if (!enemy->IsAlive() || distance2 > kGrenadeBlastReach)
             continue;

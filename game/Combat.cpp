@@ -3,8 +3,15 @@
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
+#include "game/BulletSweep.h"
+
+#include <utility>
 
 namespace {
+// The farthest a bullet's sweep reaches an enemy it hits (a rail slug's,
+// the widest).
+const float kBulletReach = 0.375f;
+
 const double kBossLaserFactor = 2.5;
 const int kSplatEveryKills = 10;
 
@@ -102,12 +109,19 @@ void Gameworld::PlayerBulletPass(double deltaT)
     }
 }
 
-// True when the bullet hit something and does not go through.
+// True when the bullet hit something and does not go through. Only the
+// enemies filed near its sweep are tried, in the list's order.
 bool Gameworld::HitArenaEnemies(const Bullet& bullet, double deltaT)
 {
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* enemy = enemies.get();
+    Vector3 start = bullet.GetPosition();
+    Vector3 end = start + bullet.GetVelocity() * static_cast<float>(deltaT);
+    EnemyGrid::Search near;
+    EnemyGrid scratch;
+    CoverEnemies(near, scratch, start, end, kBulletReach + EnemyGrid::kRounding);
+    while (const EnemyGrid::Entry* entry = near.Next()) {
+        if (SweepDistanceSquared(bullet, entry->position, deltaT) > kBulletReach * kBulletReach + EnemyGrid::kRounding)
+            continue;
+        Enemy* enemy = entry->enemy;
         int result = enemy->BulletCollision(bullet, deltaT);
         if (result == kBulletMissed)
             continue;
@@ -162,9 +176,12 @@ void Gameworld::AwardBulletKill(const Enemy& victim, const Bullet& bullet, bool 
 void Gameworld::EnemyPass(double deltaT)
 {
     const int d = gameDifficultyLevel;
+    steppedGrid.Clear();
+    enemyPassOrder = -1;
     enemies.start();
     while (enemies.next()) {
         Enemy* enemy = enemies.get();
+        enemyPassOrder += 1;
         Vector3 old = enemy->GetPosition();
         int result = enemy->Step(static_cast<float>(deltaT), playerOne.GetPosition(), theRoom, waveNumber + d);
 
@@ -172,6 +189,7 @@ void Gameworld::EnemyPass(double deltaT)
         // points: nobody killed it.
         if (result == kEnemyExploded) {
             enemy->Kill();
+            steppedGrid.Add(enemyPassOrder, enemy);
             GibInWalk(*enemy, 100, false);
             continue;
         }
@@ -203,6 +221,8 @@ void Gameworld::EnemyPass(double deltaT)
             enemies.remove();
             continue;
         }
+        // Where it stands now, before anything here can set off a blast.
+        steppedGrid.Add(enemyPassOrder, enemy);
 
         if (enemy->GetState() < kZombieDying) {
             int contact = playerOne.EnemyCollision(enemy->GetPosition());
@@ -222,6 +242,8 @@ void Gameworld::EnemyPass(double deltaT)
             FileForDrawing(enemy);
         }
     }
+    enemyPassOrder = -1;
+    std::swap(arenaGrid, steppedGrid);
 }
 
 // Enemy bullets stop only at the walls; one that kills the heroine flies

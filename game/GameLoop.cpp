@@ -175,6 +175,8 @@ void Gameworld::UpdateGame(double deltaT, GameEnd& end)
     GibPass(deltaT);
     PickupPass(deltaT);
     FadePass(deltaT);
+    FileEnemies(arenaGrid);
+    enemyGridsFiled = true;
     LaserPass(deltaT);
     PlayerBulletPass(deltaT);
     EnemyPass(deltaT);
@@ -182,6 +184,7 @@ void Gameworld::UpdateGame(double deltaT, GameEnd& end)
     GrenadePass(deltaT);
     MinePass(deltaT);
     ExplodingMinePass(deltaT);
+    enemyGridsFiled = false;
 
     FireWeapon(deltaT);
     if (playerOne.GetGun() != kGunArmageddon)

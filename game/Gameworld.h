@@ -13,6 +13,7 @@
 #include "game/Decal.h"
 #include "game/DepthBuckets.h"
 #include "game/Enemy.h"
+#include "game/EnemyGrid.h"
 #include "game/GameTypes.h"
 #include "game/Gib.h"
 #include "game/Grenade.h"
@@ -261,6 +262,9 @@ private:
     // The depth buckets the enemy pass fills for drawing (game/DepthBuckets.cpp).
     void ClearDepthBuckets();
     void FileForDrawing(Enemy* enemy);
+    // Where the enemies stand, for bullets and blasts (game/EnemyGrid.cpp).
+    void FileEnemies(EnemyGrid& grid);
+    void CoverEnemies(EnemyGrid::Search& search, EnemyGrid& scratch, Vector3 a, Vector3 b, float reach);
     // Grenade and mine blasts (game/Blasts.cpp).
     void MineTests(Enemy& enemy);
     void MineBlast(Enemy& enemy, const Grenade& mine, float distance2, double carnage);
@@ -276,6 +280,18 @@ private:
     bool* HeldControl(int control);
     void TogglePause();
     void AbortGame();
+
+    // The grids of where the enemies stand, filed from the laser pass to
+    // the end of the update; nothing moves an enemy then but its own
+    // step in the enemy pass. That pass files each enemy anew into the
+    // second grid once it has moved, which then takes over; until then a
+    // search takes the enemies not yet stepped from the first grid.
+    EnemyGrid arenaGrid;
+    EnemyGrid steppedGrid;
+    bool enemyGridsFiled = false;
+    // The place in the list's walk of the enemy being stepped; -1 outside
+    // the enemy pass.
+    int enemyPassOrder = -1;
 };
 
 #endif

@@ -104,12 +104,17 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
     }
 
     // The blast takes every zombie in reach with it, except other exploders,
-    // which keep walking. This walk moves the list's own cursor: callers
-    // walking enemies save and load around the call.
+    // which keep walking; the grid hands them out in the list's order. Out
+    // of an update the enemies are filed by a walk of the list, which moves
+    // its own cursor: callers walking enemies save and load around the call.
     int kills = 0;
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* victim = enemies.get();
+    EnemyGrid::Search near;
+    EnemyGrid scratch;
+    CoverEnemies(near, scratch, where, where, radius + EnemyGrid::kRounding);
+    while (const EnemyGrid::Entry* entry = near.Next()) {
+        if (FloorDistanceSquared(entry->position, where) > radius * radius + EnemyGrid::kRounding)
+            continue;
+        Enemy* victim = entry->enemy;
         float reach = FloorDistanceSquared(victim->GetPosition(), where);
         if (reach > radius * radius || !victim->IsAlive() ||
             victim->GetEnemyColor() == kZombieExploder || !victim->IsZombie())
