@@ -43,7 +43,8 @@ struct Census {
     int gibs = 0;
     int decals = 0;
     int shots = 0;
-    int blasts = 0; // grenades, mines and exploding mines
+    int grenades = 0; // thrown ones and the blasts of exploders and the boss
+    int mines = 0;    // laid and lit
 };
 
 struct Figures {
@@ -107,7 +108,8 @@ Census Count(Gameworld& game)
     census.gibs = game.zombieGiblets.getSize() + game.playerGiblets.getSize() + game.previousGibs.getSize();
     census.decals = game.decalList.getSize();
     census.shots = game.playerBullets.getSize() + game.enemyBullets.getSize();
-    census.blasts = game.playerGrenades.getSize() + game.playerMines.getSize() + game.playerExplodingMines.getSize();
+    census.grenades = game.playerGrenades.getSize();
+    census.mines = game.playerMines.getSize() + game.playerExplodingMines.getSize();
     return census;
 }
 
@@ -309,10 +311,11 @@ int main(int argc, char** argv)
     std::printf("(the two percentages: median and slowest pass as a share of a 60 Hz frame;\n"
                 " enemies and shots: the most at once, queued zombies included)\n");
     std::printf("\nWhat the world held after the slowest pass of each game\n");
-    std::printf("%-30s %8s %8s %8s %8s %8s %8s\n", "game", "max us", "enemies", "gibs", "decals", "shots", "blasts");
+    std::printf("%-30s %8s %8s %8s %8s %8s %8s %8s\n", "game", "max us", "enemies", "gibs", "decals", "shots",
+                "grenades", "mines");
     for (const Worst& w : worstPasses)
-        std::printf("%-30s %8.1f %8d %8d %8d %8d %8d\n", w.game, w.microseconds, w.census.enemies, w.census.gibs,
-                    w.census.decals, w.census.shots, w.census.blasts);
+        std::printf("%-30s %8.1f %8d %8d %8d %8d %8d %8d\n", w.game, w.microseconds, w.census.enemies, w.census.gibs,
+                    w.census.decals, w.census.shots, w.census.grenades, w.census.mines);
 
     std::printf("\nA crowd held round the heroine in practice, %.0f s of play per crowd\n", crowdSeconds);
     std::printf("%-8s %-7s %7s %9s %9s %9s %12s %8s %8s\n", "crowd", "trigger", "passes", "mean us", "median", "max",

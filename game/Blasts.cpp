@@ -2,6 +2,7 @@
 #include "game/FloorDistance.h"
 
 #include <cmath>
+#include <vector>
 
 // Squared reaches on the floor plane; a distance equal to the bound is in.
 namespace {
@@ -135,12 +136,9 @@ void Gameworld::GrenadeBlast(const Grenade& grenade, int& grenadeKills)
     Decal mark = BlastMark(where, kGrenadeMarkSize);
     decalList.add(mark);
 
-    EnemyGrid::Search near;
-    EnemyGrid scratch;
-    CoverEnemies(near, scratch, where, where, std::sqrt(kGrenadeBlastReach) + EnemyGrid::kRounding);
-    while (const EnemyGrid::Entry* entry = near.Next()) {
-        if (FloorDistanceSquared(where, entry->position) > kGrenadeBlastReach + EnemyGrid::kRounding)
-            continue;
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies(where, where, std::sqrt(kGrenadeBlastReach), EnemyGrid::kSkipDead, near);
+    for (EnemyGrid::Entry* entry : near) {
         Enemy* enemy = entry->enemy;
         float distance2 = FloorDistanceSquared(where, enemy->GetPosition());
         if (!enemy->IsAlive() || distance2 > kGrenadeBlastReach)

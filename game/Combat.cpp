@@ -6,6 +6,7 @@
 #include "game/BulletSweep.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 // The farthest a bullet's sweep reaches an enemy it hits (a rail slug's,
@@ -115,12 +116,9 @@ bool Gameworld::HitArenaEnemies(const Bullet& bullet, double deltaT)
 {
     Vector3 start = bullet.GetPosition();
     Vector3 end = start + bullet.GetVelocity() * static_cast<float>(deltaT);
-    EnemyGrid::Search near;
-    EnemyGrid scratch;
-    CoverEnemies(near, scratch, start, end, kBulletReach + EnemyGrid::kRounding);
-    while (const EnemyGrid::Entry* entry = near.Next()) {
-        if (SweepDistanceSquared(bullet, entry->position, deltaT) > kBulletReach * kBulletReach + EnemyGrid::kRounding)
-            continue;
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies(start, end, kBulletReach, EnemyGrid::kSkipNone, near);
+    for (EnemyGrid::Entry* entry : near) {
         Enemy* enemy = entry->enemy;
         int result = enemy->BulletCollision(bullet, deltaT);
         if (result == kBulletMissed)

@@ -16,8 +16,34 @@ const int kAnywhere = kColumns * kColumns;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Heads of the runs, smallest order on top.
-bool Later(const EnemyGrid::Entry* a, const EnemyGrid::Entry* b) { return a->order > b->order; }
+// The squared floor distance from p to the segment a-b.
+double SegmentDistanceSquared(Vector3 p, Vector3 a, Vector3 b)
+{
+    double abx = b.x - a.x;
+    double aby = b.y - a.y;
+    double apx = p.x - a.x;
+    double apy = p.y - a.y;
+    double length2 = abx * abx + aby * aby;
+    double t = length2 > 0.0 ? std::min(std::max((apx * abx + apy * aby) / length2, 0.0), 1.0) : 0.0;
+    double dx = apx - t * abx;
+    double dy = apy - t * aby;
+    return dx * dx + dy * dy;
+}
+
+void TakeFrom(std::vector<EnemyGrid::Entry>& cell, int first, int skip, Vector3 a, Vector3 b, double bound,
+              std::vector<EnemyGrid::Entry*>& found)
+{
+    auto from = std::lower_bound(cell.begin(), cell.end(), first,
+                                 [](const EnemyGrid::Entry& entry, int order) { return entry.order < order; });
+    for (; from != cell.end(); ++from) {
+        if (((skip & EnemyGrid::kSkipDead) && from->dead) || ((skip & EnemyGrid::kSkipSpared) && from->spared))
+            continue;
+        // Not finite numbers compare false and are taken.
+        if (SegmentDistanceSquared(from->position, a, b) > bound)
+            continue;
+        found.push_back(&*from);
+    }
+}
 } // namespace
 
 EnemyGrid::EnemyGrid() : cells(kAnywhere + 1) {}
@@ -46,49 +72,35 @@ int EnemyGrid::CellOf(Vector3 position)
 void EnemyGrid::Add(int order, Enemy* enemy)
 {
     Vector3 at = enemy->GetPosition();
-    cells[CellOf(at)].push_back({order, enemy, at});
+    // Neither changes over an enemy's life: colours are given at the spawn,
+    // and zombies and the boss keep to states of their own.
+    bool spared = enemy->GetEnemyColor() == kZombieExploder || !enemy->IsZombie();
+    cells[CellOf(at)].push_back({order, enemy, at, spared, !enemy->IsAlive()});
 }
 
-void EnemyGrid::Search::AddRun(const std::vector<Entry>& cell, int first)
+void EnemyGrid::Gather(Vector3 a, Vector3 b, float reach, int first, int skip, std::vector<Entry*>& found)
 {
-    auto from = std::lower_bound(cell.begin(), cell.end(), first,
-                                 [](const Entry& entry, int order) { return entry.order < order; });
-    if (from != cell.end())
-        runs.push_back({&*from, cell.data() + cell.size()});
-}
-
-void EnemyGrid::Search::Cover(const EnemyGrid& grid, Vector3 a, Vector3 b, float reach, int first)
-{
-    AddRun(grid.cells[kAnywhere], first);
+    double bound = (reach + kRounding) * (reach + kRounding);
+    TakeFrom(cells[kAnywhere], first, skip, a, b, bound, found);
     if (!Finite(a) || !Finite(b)) {
         // A reach measured from nowhere is no reach at all: every cell.
         for (int cell = 0; cell < kAnywhere; ++cell)
-            AddRun(grid.cells[cell], first);
-    } else {
-        int left = Column(std::min(a.x, b.x) - reach);
-        int right = Column(std::max(a.x, b.x) + reach);
-        int bottom = Column(std::min(a.y, b.y) - reach);
-        int top = Column(std::max(a.y, b.y) + reach);
-        for (int row = bottom; row <= top; ++row)
-            for (int column = left; column <= right; ++column)
-                AddRun(grid.cells[row * kColumns + column], first);
+            TakeFrom(cells[cell], first, skip, a, b, bound, found);
+        return;
     }
-    std::make_heap(runs.begin(), runs.end(), [](const Run& x, const Run& y) { return Later(x.at, y.at); });
+    float margin = reach + kRounding;
+    int left = Column(std::min(a.x, b.x) - margin);
+    int right = Column(std::max(a.x, b.x) + margin);
+    int bottom = Column(std::min(a.y, b.y) - margin);
+    int top = Column(std::max(a.y, b.y) + margin);
+    for (int row = bottom; row <= top; ++row)
+        for (int column = left; column <= right; ++column)
+            TakeFrom(cells[row * kColumns + column], first, skip, a, b, bound, found);
 }
 
-const EnemyGrid::Entry* EnemyGrid::Search::Next()
+void EnemyGrid::SortFound(std::vector<Entry*>& found)
 {
-    if (runs.empty())
-        return nullptr;
-    auto later = [](const Run& x, const Run& y) { return Later(x.at, y.at); };
-    std::pop_heap(runs.begin(), runs.end(), later);
-    Run& run = runs.back();
-    const Entry* entry = run.at;
-    if (++run.at == run.end)
-        runs.pop_back();
-    else
-        std::push_heap(runs.begin(), runs.end(), later);
-    return entry;
+    std::sort(found.begin(), found.end(), [](const Entry* x, const Entry* y) { return x->order < y->order; });
 }
 
 void Gameworld::FileEnemies(EnemyGrid& grid)
@@ -100,17 +112,18 @@ void Gameworld::FileEnemies(EnemyGrid& grid)
         grid.Add(order++, enemies.get());
 }
 
-// Outside an update (only tests call the gibbing so) the enemies are filed
-// afresh into scratch.
-void Gameworld::CoverEnemies(EnemyGrid::Search& search, EnemyGrid& scratch, Vector3 a, Vector3 b, float reach)
+void Gameworld::NearEnemies(Vector3 a, Vector3 b, float reach, int skip, std::vector<EnemyGrid::Entry*>& found)
 {
     if (!enemyGridsFiled) {
-        FileEnemies(scratch);
-        search.Cover(scratch, a, b, reach);
+        // Out of an update (only tests gib so) the list may have changed
+        // since the last one: file it afresh.
+        FileEnemies(arenaGrid);
+        arenaGrid.Gather(a, b, reach, 0, skip, found);
     } else if (enemyPassOrder < 0) {
-        search.Cover(arenaGrid, a, b, reach);
+        arenaGrid.Gather(a, b, reach, 0, skip, found);
     } else {
-        search.Cover(arenaGrid, a, b, reach, enemyPassOrder + 1);
-        search.Cover(steppedGrid, a, b, reach);
+        arenaGrid.Gather(a, b, reach, enemyPassOrder + 1, skip, found);
+        steppedGrid.Gather(a, b, reach, 0, skip, found);
     }
+    EnemyGrid::SortFound(found);
 }

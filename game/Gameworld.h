@@ -264,7 +264,9 @@ private:
     void FileForDrawing(Enemy* enemy);
     // Where the enemies stand, for bullets and blasts (game/EnemyGrid.cpp).
     void FileEnemies(EnemyGrid& grid);
-    void CoverEnemies(EnemyGrid::Search& search, EnemyGrid& scratch, Vector3 a, Vector3 b, float reach);
+    // The enemies that may lie within reach of the segment a-b, in the
+    // list's order; skip as for EnemyGrid::Gather.
+    void NearEnemies(Vector3 a, Vector3 b, float reach, int skip, std::vector<EnemyGrid::Entry*>& found);
     // Grenade and mine blasts (game/Blasts.cpp).
     void MineTests(Enemy& enemy);
     void MineBlast(Enemy& enemy, const Grenade& mine, float distance2, double carnage);
@@ -281,11 +283,12 @@ private:
     void TogglePause();
     void AbortGame();
 
-    // The grids of where the enemies stand, filed from the laser pass to
-    // the end of the update; nothing moves an enemy then but its own
-    // step in the enemy pass. That pass files each enemy anew into the
-    // second grid once it has moved, which then takes over; until then a
-    // search takes the enemies not yet stepped from the first grid.
+    // Where the enemies stand, for bullets and blasts. From the laser pass
+    // to the end of an update only an enemy's own step in the enemy pass
+    // moves it, and no enemy comes or goes but there. That pass files each
+    // enemy into steppedGrid once it has moved, so a search takes those from
+    // there and the ones still to come from arenaGrid; at the end of the
+    // pass steppedGrid takes over.
     EnemyGrid arenaGrid;
     EnemyGrid steppedGrid;
     bool enemyGridsFiled = false;

@@ -7,6 +7,7 @@
 #include "game/BossSounds.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 const int kBodyParts = 6;
@@ -108,12 +109,9 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
     // of an update the enemies are filed by a walk of the list, which moves
     // its own cursor: callers walking enemies save and load around the call.
     int kills = 0;
-    EnemyGrid::Search near;
-    EnemyGrid scratch;
-    CoverEnemies(near, scratch, where, where, radius + EnemyGrid::kRounding);
-    while (const EnemyGrid::Entry* entry = near.Next()) {
-        if (FloorDistanceSquared(entry->position, where) > radius * radius + EnemyGrid::kRounding)
-            continue;
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies(where, where, radius, EnemyGrid::kSkipDead | EnemyGrid::kSkipSpared, near);
+    for (EnemyGrid::Entry* entry : near) {
         Enemy* victim = entry->enemy;
         float reach = FloorDistanceSquared(victim->GetPosition(), where);
         if (reach > radius * radius || !victim->IsAlive() ||
@@ -126,6 +124,7 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
         push.Normalize();
         victim->SetVelocity(push * (kPushScale * (reach / kPushReachSquared)));
         victim->Kill();
+        entry->dead = true;
         GibEnemy(*victim, 50, false);
         if (gameState != kStateGameOver)
             playerOne.AwardPoints(victim->GetPointValue() * playerOne.GetCarnageMultiplier());
