@@ -317,7 +317,7 @@ int main(int argc, char** argv)
         std::printf("%-30s %8.1f %8d %8d %8d %8d %8d %8d\n", w.game, w.microseconds, w.census.enemies, w.census.gibs,
                     w.census.decals, w.census.shots, w.census.grenades, w.census.mines);
 
-    std::printf("\nA crowd held round the heroine in practice, %.0f s of play per crowd\n", crowdSeconds);
+    std::printf("\nA crowd held round the heroine in practice, %.1f s of play per crowd\n", crowdSeconds);
     std::printf("%-8s %-7s %7s %9s %9s %9s %12s %8s %8s\n", "crowd", "trigger", "passes", "mean us", "median", "max",
                 "us per enemy", "gore", "bullets");
     for (bool fire : {false, true}) {

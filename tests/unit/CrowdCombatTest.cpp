@@ -2,9 +2,8 @@
 
 #include "game/FloorDistance.h"
 
-#include <map>
+#include <functional>
 #include <random>
-#include <set>
 #include <vector>
 
 // Bullets and blasts find their enemies through a grid of where they stand;
@@ -13,11 +12,6 @@
 // adds its gibs at the victim's place, one kill after the other.
 
 namespace {
-
-class CrowdCombat : public PlayTest {
-protected:
-    void ExplodeMidPass(const char* what, Vector3 blast);
-};
 
 const Vector3 kFarCorner(-1.5f, -1.5f, 0.0f);
 const double kStep = 0.016;
@@ -29,6 +23,15 @@ struct Spot {
 };
 
 Spot SpotOf(Vector3 v) { return {v.x, v.y}; }
+
+class CrowdCombat : public PlayTest {
+protected:
+    // One update of a strewn crowd; stage adds what kills and the kills
+    // expected, in order.
+    void KillInCrowd(unsigned seed, int count, Vector3 low, Vector3 high,
+                     const std::function<void(Gameworld&, std::vector<Spot>&)>& stage, size_t atLeast);
+    void ExplodeMidPass(const char* what, Vector3 blast);
+};
 
 // Where the kills of the update fell, first kill first.
 std::vector<Spot> KillOrder(Gameworld& g)
@@ -56,10 +59,32 @@ void Strew(Gameworld& g, std::mt19937& draws, int count, Vector3 low, Vector3 hi
     }
 }
 
+void ExpectKillOrder(Gameworld& g, const std::vector<Spot>& expected, size_t atLeast)
+{
+    ASSERT_GT(expected.size(), atLeast);
+    std::vector<Spot> kills = KillOrder(g);
+    EXPECT_TRUE(kills == expected) << kills.size() << " kills, " << expected.size() << " expected";
+}
+
 bool InList(Gameworld& g, const Enemy* enemy)
 {
     std::vector<Enemy*> all = Elements(g.enemies);
     return std::find(all.begin(), all.end(), enemy) != all.end();
+}
+
+void CrowdCombat::KillInCrowd(unsigned seed, int count, Vector3 low, Vector3 high,
+                              const std::function<void(Gameworld&, std::vector<Spot>&)>& stage, size_t atLeast)
+{
+    std::vector<Spot> expected;
+    AfterUpdates(
+        1,
+        [&](Gameworld& g) {
+            StandHeroine(g, kFarCorner);
+            std::mt19937 draws(seed);
+            Strew(g, draws, count, low, high);
+            stage(g, expected);
+        },
+        [&](Gameworld& g) { ExpectKillOrder(g, expected, atLeast); });
 }
 
 TEST_F(CrowdCombat, BulletsHitACrowdInTheListsOrder)
@@ -78,32 +103,21 @@ TEST_F(CrowdCombat, BulletsHitACrowdInTheListsOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Spot> expected;
-        AfterUpdates(
-            1,
-            [&](Gameworld& g) {
-                StandHeroine(g, kFarCorner);
-                std::mt19937 draws(7);
-                Strew(g, draws, 400, Vector3(-1.0f, -1.0f, 0), Vector3(2.0f, 1.5f, 0));
-                Bullet shot = Slug(c.from, c.velocity, c.penetrates, c.length);
-                g.playerBullets.add(shot);
-                // The plain walk, on copies, with the shot where the pass
-                // tests it.
-                shot.Step(kStep);
-                for (Enemy* e : Elements(g.enemies)) {
-                    Enemy copy = *e;
-                    if (copy.BulletCollision(shot, kStep) == kBulletMissed)
-                        continue;
-                    expected.push_back(SpotOf(e->GetPosition()));
-                    if (!c.penetrates)
-                        break;
-                }
-            },
-            [&](Gameworld& g) {
-                ASSERT_GT(expected.size(), c.penetrates ? 3u : 0u);
-                EXPECT_TRUE(KillOrder(g) == expected) << KillOrder(g).size() << " kills, " << expected.size()
-                                                      << " expected";
-            });
+        auto shoot = [&](Gameworld& g, std::vector<Spot>& expected) {
+            Bullet shot = Slug(c.from, c.velocity, c.penetrates, c.length);
+            g.playerBullets.add(shot);
+            // The plain walk, on copies, with the shot where the pass tests it.
+            shot.Step(kStep);
+            for (Enemy* e : Elements(g.enemies)) {
+                Enemy copy = *e;
+                if (copy.BulletCollision(shot, kStep) == kBulletMissed)
+                    continue;
+                expected.push_back(SpotOf(e->GetPosition()));
+                if (!c.penetrates)
+                    break;
+            }
+        };
+        KillInCrowd(7, 400, Vector3(-1.0f, -1.0f, 0), Vector3(2.0f, 1.5f, 0), shoot, c.penetrates ? 3 : 0);
     }
 }
 
@@ -121,29 +135,19 @@ TEST_F(CrowdCombat, AGrenadeTakesItsVictimsInTheListsOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Spot> expected;
-        AfterUpdates(
-            1,
-            [&](Gameworld& g) {
-                StandHeroine(g, kFarCorner);
-                std::mt19937 draws(11);
-                Strew(g, draws, 300, c.low, c.high);
-                // Nobody moves before the grenade lands: the seekers only
-                // turn in this update.
-                for (Enemy* e : Elements(g.enemies))
-                    if (FloorDistanceSquared(e->GetPosition(), c.at) <= 1.0f)
-                        expected.push_back(SpotOf(e->GetPosition()));
-                Grenade grenade;
-                grenade.Chuck(Vector3());
-                grenade.SetPosition(Vector3(c.at.x, c.at.y, 0.001f));
-                grenade.SetVelocity(Vector3(0, 0, -1.0f));
-                g.playerGrenades.add(grenade);
-            },
-            [&](Gameworld& g) {
-                ASSERT_GT(expected.size(), 10u);
-                EXPECT_TRUE(KillOrder(g) == expected) << KillOrder(g).size() << " kills, " << expected.size()
-                                                      << " expected";
-            });
+        auto throwGrenade = [&](Gameworld& g, std::vector<Spot>& expected) {
+            // Nobody moves before the grenade lands: the seekers only turn
+            // in this update.
+            for (Enemy* e : Elements(g.enemies))
+                if (FloorDistanceSquared(e->GetPosition(), c.at) <= 1.0f)
+                    expected.push_back(SpotOf(e->GetPosition()));
+            Grenade grenade;
+            grenade.Chuck(Vector3());
+            grenade.SetPosition(Vector3(c.at.x, c.at.y, 0.001f));
+            grenade.SetVelocity(Vector3(0, 0, -1.0f));
+            g.playerGrenades.add(grenade);
+        };
+        KillInCrowd(11, 300, c.low, c.high, throwGrenade, 10);
     }
 }
 
@@ -214,9 +218,7 @@ void CrowdCombat::ExplodeMidPass(const char* what, Vector3 blast)
                 if (victim)
                     expected.push_back(d.start);
             }
-            EXPECT_GT(expected.size(), 20u);
-            EXPECT_TRUE(KillOrder(g) == expected) << KillOrder(g).size() << " kills, " << expected.size()
-                                                  << " expected";
+            ExpectKillOrder(g, expected, 20);
         });
 }
 
