@@ -294,6 +294,7 @@ int main(int argc, char** argv)
         const char* game;
         double microseconds;
         Census census;
+        long overAFrame;
     };
     std::vector<Worst> worstPasses;
     for (const Scenario& scenario : scenarios) {
@@ -301,7 +302,9 @@ int main(int argc, char** argv)
         if (f.passMicroseconds.empty())
             continue;
         double worst = f.worst;
-        worstPasses.push_back({scenario.name, worst, f.atWorst});
+        long overAFrame = std::count_if(f.passMicroseconds.begin(), f.passMicroseconds.end(),
+                                        [](double us) { return us > kFrameMicroseconds; });
+        worstPasses.push_back({scenario.name, worst, f.atWorst, overAFrame});
         double median = Percentile(f.passMicroseconds, 0.5);
         std::printf("%-30s %7zu %8.1f %8.1f %8.1f %7.2f%% %7.2f%% %8d %6d %5d\n", scenario.name,
                     f.passMicroseconds.size(), *std::min_element(f.passMicroseconds.begin(), f.passMicroseconds.end()), median, worst,
@@ -311,11 +314,12 @@ int main(int argc, char** argv)
     std::printf("(the two percentages: median and slowest pass as a share of a 60 Hz frame;\n"
                 " enemies and shots: the most at once, queued zombies included)\n");
     std::printf("\nWhat the world held after the slowest pass of each game\n");
-    std::printf("%-30s %8s %8s %8s %8s %8s %8s %8s\n", "game", "max us", "enemies", "gibs", "decals", "shots",
-                "grenades", "mines");
+    std::printf("%-30s %8s %8s %8s %8s %8s %8s %8s %8s\n", "game", "max us", "enemies", "gibs", "decals", "shots",
+                "grenades", "mines", "slow");
     for (const Worst& w : worstPasses)
-        std::printf("%-30s %8.1f %8d %8d %8d %8d %8d %8d\n", w.game, w.microseconds, w.census.enemies, w.census.gibs,
-                    w.census.decals, w.census.shots, w.census.grenades, w.census.mines);
+        std::printf("%-30s %8.1f %8d %8d %8d %8d %8d %8d %8ld\n", w.game, w.microseconds, w.census.enemies,
+                    w.census.gibs, w.census.decals, w.census.shots, w.census.grenades, w.census.mines, w.overAFrame);
+    std::printf("(slow: passes longer than a 60 Hz frame)\n");
 
     std::printf("\nA crowd held round the heroine in practice, %.1f s of play per crowd\n", crowdSeconds);
     std::printf("%-8s %-7s %7s %9s %9s %9s %12s %8s %8s\n", "crowd", "trigger", "passes", "mean us", "median", "max",
