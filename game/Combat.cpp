@@ -5,6 +5,8 @@
 #include "engine/SoundMgr.h"
 #include "game/BulletSweep.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,12 @@ const double kBossLaserFactor = 2.5;
 const int kSplatEveryKills = 10;
 
 bool IsRailSlug(const Bullet& bullet) { return bullet.GetSize().x == 0.0f; }
+
+// Where the sweep that tests a bullet's hits ends (it starts at the bullet).
+Vector3 SweepEnd(const Bullet& bullet, double deltaT)
+{
+    return bullet.GetPosition() + bullet.GetVelocity() * static_cast<float>(deltaT);
+}
 } // namespace
 
 // What every kill awards first: points scaled by the carnage multiplier
@@ -73,6 +81,7 @@ void Gameworld::LaserPass(double deltaT)
 
 void Gameworld::PlayerBulletPass(double deltaT)
 {
+    std::fill(std::begin(queueFiled), std::end(queueFiled), false);
     playerBullets.start();
     while (playerBullets.next()) {
         Bullet* bullet = playerBullets.get();
@@ -114,10 +123,8 @@ void Gameworld::PlayerBulletPass(double deltaT)
 // enemies filed near its sweep are tried, in the list's order.
 bool Gameworld::HitArenaEnemies(const Bullet& bullet, double deltaT)
 {
-    Vector3 start = bullet.GetPosition();
-    Vector3 end = start + bullet.GetVelocity() * static_cast<float>(deltaT);
     std::vector<EnemyGrid::Entry*> near;
-    NearEnemies(start, end, kBulletReach, EnemyGrid::kSkipNone, near);
+    NearEnemies(bullet.GetPosition(), SweepEnd(bullet, deltaT), kBulletReach, EnemyGrid::kSkipNone, near);
     for (EnemyGrid::Entry* entry : near) {
         Enemy* enemy = entry->enemy;
         int result = enemy->BulletCollision(bullet, deltaT);
@@ -133,16 +140,24 @@ bool Gameworld::HitArenaEnemies(const Bullet& bullet, double deltaT)
     return false;
 }
 
-// Zombies queued behind an open door can be shot through it.
+// Zombies queued behind an open door can be shot through it. The queues
+// of a long game hold thousands, who stand still while they wait: each is
+// filed once per pass, at its first bullet, and searched like the arena.
 bool Gameworld::HitQueuedEnemies(const Bullet& bullet, double deltaT)
 {
     for (int door = 0; door < kNumDoors; ++door) {
         if (!theRoom.GetDoorState(door))
             continue;
-        LinkedList<Enemy>& queue = doorEnemies[door];
-        queue.start();
-        while (queue.next()) {
-            Enemy* enemy = queue.get();
+        if (!queueFiled[door]) {
+            FileEnemies(doorEnemies[door], queueGrids[door]);
+            queueFiled[door] = true;
+        }
+        std::vector<EnemyGrid::Entry*> near;
+        queueGrids[door].Gather(bullet.GetPosition(), SweepEnd(bullet, deltaT), kBulletReach, 0,
+                                EnemyGrid::kSkipNone, near);
+        EnemyGrid::SortFound(near);
+        for (EnemyGrid::Entry* entry : near) {
+            Enemy* enemy = entry->enemy;
             int result = enemy->BulletCollision(bullet, deltaT);
             if (result == kBulletMissed)
                 continue;

@@ -103,13 +103,13 @@ void EnemyGrid::SortFound(std::vector<Entry*>& found)
     std::sort(found.begin(), found.end(), [](const Entry* x, const Entry* y) { return x->order < y->order; });
 }
 
-void Gameworld::FileEnemies(EnemyGrid& grid)
+void Gameworld::FileEnemies(LinkedList<Enemy>& list, EnemyGrid& grid)
 {
     grid.Clear();
     int order = 0;
-    enemies.start();
-    while (enemies.next())
-        grid.Add(order++, enemies.get());
+    list.start();
+    while (list.next())
+        grid.Add(order++, list.get());
 }
 
 void Gameworld::NearEnemies(Vector3 a, Vector3 b, float reach, int skip, std::vector<EnemyGrid::Entry*>& found)
@@ -117,7 +117,7 @@ void Gameworld::NearEnemies(Vector3 a, Vector3 b, float reach, int skip, std::ve
     if (!enemyGridsFiled) {
         // Out of an update (only tests gib so) the list may have changed
         // since the last one: file it afresh.
-        FileEnemies(arenaGrid);
+        FileEnemies(enemies, arenaGrid);
         arenaGrid.Gather(a, b, reach, 0, skip, found);
     } else if (enemyPassOrder < 0) {
         arenaGrid.Gather(a, b, reach, 0, skip, found);

@@ -175,7 +175,7 @@ void Gameworld::UpdateGame(double deltaT, GameEnd& end)
     GibPass(deltaT);
     PickupPass(deltaT);
     FadePass(deltaT);
-    FileEnemies(arenaGrid);
+    FileEnemies(enemies, arenaGrid);
     enemyGridsFiled = true;
     LaserPass(deltaT);
     PlayerBulletPass(deltaT);

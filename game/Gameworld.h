@@ -263,7 +263,7 @@ private:
     void ClearDepthBuckets();
     void FileForDrawing(Enemy* enemy);
     // Where the enemies stand, for bullets and blasts (game/EnemyGrid.cpp).
-    void FileEnemies(EnemyGrid& grid);
+    void FileEnemies(LinkedList<Enemy>& list, EnemyGrid& grid);
     // The enemies that may lie within reach of the segment a-b, in the
     // list's order; skip as for EnemyGrid::Gather.
     void NearEnemies(Vector3 a, Vector3 b, float reach, int skip, std::vector<EnemyGrid::Entry*>& found);
@@ -295,6 +295,9 @@ private:
     // The place in the list's walk of the enemy being stepped; -1 outside
     // the enemy pass.
     int enemyPassOrder = -1;
+    // The queues behind the doors, filed for the bullet pass.
+    EnemyGrid queueGrids[8];
+    bool queueFiled[8] = {};
 };
 
 #endif

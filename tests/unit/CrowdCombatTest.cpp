@@ -46,7 +46,7 @@ std::vector<Spot> KillOrder(Gameworld& g)
 
 // Zombies strewn over a box of the floor: most seek (and do not move in
 // the update they start seeking), some fade in, some are dying from a shot.
-void Strew(Gameworld& g, std::mt19937& draws, int count, Vector3 low, Vector3 high)
+void Strew(LinkedList<Enemy>& list, std::mt19937& draws, int count, Vector3 low, Vector3 high)
 {
     std::uniform_real_distribution<float> x(low.x, high.x);
     std::uniform_real_distribution<float> y(low.y, high.y);
@@ -55,7 +55,7 @@ void Strew(Gameworld& g, std::mt19937& draws, int count, Vector3 low, Vector3 hi
         Enemy zombie = MakeZombie(at, i % 5 == 0 ? kZombieTeleporter : kZombieNormal);
         if (i % 7 == 0)
             zombie.enemyState = kZombieDying;
-        g.enemies.add(zombie);
+        list.add(zombie);
     }
 }
 
@@ -81,7 +81,7 @@ void CrowdCombat::KillInCrowd(unsigned seed, int count, Vector3 low, Vector3 hig
         [&](Gameworld& g) {
             StandHeroine(g, kFarCorner);
             std::mt19937 draws(seed);
-            Strew(g, draws, count, low, high);
+            Strew(g.enemies, draws, count, low, high);
             stage(g, expected);
         },
         [&](Gameworld& g) { ExpectKillOrder(g, expected, atLeast); });
@@ -95,26 +95,37 @@ TEST_F(CrowdCombat, BulletsHitACrowdInTheListsOrder)
         Vector3 velocity;
         bool penetrates;
         double length;  // 0 is a rail slug, which reaches wider
+        bool queue;     // a crowd waits behind door 0, open
     } cases[] = {
-        {"a slug is spent on the first it reaches", {0.0f, 0.5f, 0.25f}, {3.0f, 0.5f, 0}, false, 0.25},
-        {"a penetrating shot kills all it reaches", {0.0f, 0.5f, 0.25f}, {3.0f, 0.5f, 0}, true, 0.25},
-        {"a rail slug", {-0.5f, -0.7f, 0.25f}, {2.0f, 3.0f, 0}, true, 0.0},
-        {"along the border of two columns of the grid", {0.0f, -0.8f, 0.25f}, {0.0f, 4.0f, 0}, true, 0.25},
+        {"a slug is spent on the first it reaches", {0.0f, 0.5f, 0.25f}, {3.0f, 0.5f, 0}, false, 0.25, false},
+        {"a penetrating shot kills all it reaches", {0.0f, 0.5f, 0.25f}, {3.0f, 0.5f, 0}, true, 0.25, false},
+        {"a rail slug", {-0.5f, -0.7f, 0.25f}, {2.0f, 3.0f, 0}, true, 0.0, false},
+        {"along the border of two columns of the grid", {0.0f, -0.8f, 0.25f}, {0.0f, 4.0f, 0}, true, 0.25, false},
+        {"a slug out through a door", {0.1f, 2.5f, 0.25f}, {0.2f, 3.0f, 0}, false, 0.25, true},
+        {"a penetrating shot out through a door", {0.1f, 2.5f, 0.25f}, {0.2f, 3.0f, 0}, true, 0.25, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto shoot = [&](Gameworld& g, std::vector<Spot>& expected) {
+            if (c.queue) {
+                std::mt19937 draws(3);
+                Strew(g.doorEnemies[0], draws, 300, Vector3(-0.5f, 2.75f, 0), Vector3(0.5f, 3.7f, 0));
+                g.OpenDoor(0);
+            }
             Bullet shot = Slug(c.from, c.velocity, c.penetrates, c.length);
             g.playerBullets.add(shot);
-            // The plain walk, on copies, with the shot where the pass tests it.
+            // The plain walks, on copies, with the shot where the pass tests
+            // it: the arena, then the queue.
             shot.Step(kStep);
-            for (Enemy* e : Elements(g.enemies)) {
-                Enemy copy = *e;
-                if (copy.BulletCollision(shot, kStep) == kBulletMissed)
-                    continue;
-                expected.push_back(SpotOf(e->GetPosition()));
-                if (!c.penetrates)
-                    break;
+            for (LinkedList<Enemy>* list : {&g.enemies, &g.doorEnemies[0]}) {
+                for (Enemy* e : Elements(*list)) {
+                    Enemy copy = *e;
+                    if (copy.BulletCollision(shot, kStep) == kBulletMissed)
+                        continue;
+                    expected.push_back(SpotOf(e->GetPosition()));
+                    if (!c.penetrates)
+                        return;
+                }
             }
         };
         KillInCrowd(7, 400, Vector3(-1.0f, -1.0f, 0), Vector3(2.0f, 1.5f, 0), shoot, c.penetrates ? 3 : 0);
