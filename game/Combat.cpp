@@ -53,8 +53,8 @@ void Gameworld::GibKill(const Enemy& victim, double gibPercentage, bool flameGib
         GibInWalk(victim, gibPercentage, flameGibs);
 }
 
-// The beam burns what stands in it; the enemy's own step turns it into a
-// dying one later in this update.
+// The beam burns what stands in it, in the list's order; the enemy's own
+// step turns it into a dying one later in this update.
 void Gameworld::LaserPass(double deltaT)
 {
     playerLaser.Step(deltaT);
@@ -65,9 +65,12 @@ void Gameworld::LaserPass(double deltaT)
     if (playerLaser.GetLifeTime() <= 0.0)
         return;
 
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* enemy = enemies.get();
+    // The hit quad is a parallelogram, so none of it lies farther from the
+    // line down its middle than half its width.
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies((a + b) * 0.5f, (c + d) * 0.5f, (b - a).Magnitude() * 0.5f, EnemyGrid::kSkipNone, near);
+    for (EnemyGrid::Entry* entry : near) {
+        Enemy* enemy = entry->enemy;
         if (!enemy->LaserCollision(a, b, c, d))
             continue;
         double factor = enemy->IsVask() ? kBossLaserFactor : 1.0;

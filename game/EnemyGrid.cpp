@@ -59,7 +59,9 @@ int EnemyGrid::Column(float coordinate)
     // Clamped before the conversion, so the border columns hold everything
     // beyond them, in step with the searches.
     float column = std::floor((coordinate + kReachOfGrid) / kCellSide);
-    return static_cast<int>(std::min(std::max(column, 0.0f), static_cast<float>(kColumns - 1)));
+    if (!(column > 0.0f))
+        return 0;
+    return column >= kColumns - 1 ? kColumns - 1 : static_cast<int>(column);
 }
 
 int EnemyGrid::CellOf(Vector3 position)

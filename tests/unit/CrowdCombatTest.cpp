@@ -132,6 +132,38 @@ TEST_F(CrowdCombat, BulletsHitACrowdInTheListsOrder)
     }
 }
 
+TEST_F(CrowdCombat, TheLaserBurnsACrowdInTheListsOrder)
+{
+    const struct {
+        const char* what;
+        Vector3 from;
+        double rotation;
+    } cases[] = {
+        {"across the cells", {-0.8f, -0.6f, 0.25f}, -60.0},
+        {"down the border of two columns", {0.0f, -1.0f, 0.25f}, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto burn = [&](Gameworld& g, std::vector<Spot>& expected) {
+            Laser& beam = g.playerLaser;
+            beam.SetPosition(c.from);
+            beam.SetRotation(c.rotation);
+            beam.SetWidth(0.1);
+            beam.SetPower(1000.0);
+            beam.SetLifeTime(0.25);
+            // The plain walk, on copies, with the beam where the pass tests it.
+            Laser moved = beam;
+            moved.Step(kStep);
+            for (Enemy* e : Elements(g.enemies)) {
+                Enemy copy = *e;
+                if (copy.LaserCollision(moved.GetA(), moved.GetB(), moved.GetC(), moved.GetD()))
+                    expected.push_back(SpotOf(e->GetPosition()));
+            }
+        };
+        KillInCrowd(13, 400, Vector3(-1.0f, -1.0f, 0), Vector3(2.0f, 1.5f, 0), burn, 10);
+    }
+}
+
 TEST_F(CrowdCombat, AGrenadeTakesItsVictimsInTheListsOrder)
 {
     const struct {
