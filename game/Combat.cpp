@@ -3,7 +3,6 @@
 #include "engine/Randomizer.h"
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
-#include "game/BulletSweep.h"
 
 #include <algorithm>
 #include <iterator>

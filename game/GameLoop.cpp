@@ -175,6 +175,8 @@ void Gameworld::UpdateGame(double deltaT, GameEnd& end)
     GibPass(deltaT);
     PickupPass(deltaT);
     FadePass(deltaT);
+    // From here on only the enemy pass moves or removes enemies, so the
+    // grid filed now serves every search until the update is over.
     FileEnemies(enemies, arenaGrid);
     enemyGridsFiled = true;
     LaserPass(deltaT);
