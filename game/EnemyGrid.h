@@ -10,10 +10,10 @@ class Enemy;
 // The enemies of the arena (or of a door's queue) filed by where they stand
 // on the floor, so that a bullet, the laser or a blast looks at those near
 // it rather than walking the whole list; in a crowd of thousands that walk,
-// once per bullet and per blast, is most of an update. Each entry keeps the enemy's place in the list's
-// walk (its order) and where it stood when filed, and a search hands out
-// the entries near it sorted by that order, so a bullet or a blast meets
-// its enemies as a walk of the list would.
+// once per bullet and per blast, is most of an update. Each entry keeps the
+// enemy's place in the list's walk (its order) and where it stood when
+// filed, and a search hands out the entries near it sorted by that order,
+// so a bullet or a blast meets its enemies as a walk of the list would.
 class EnemyGrid {
 public:
     struct Entry {
