@@ -101,12 +101,12 @@ private:
 
 // The player the benchmarks stand in for: she walks a square, sweeps her
 // aim round and round with the trigger held, and throws every grenade as
-// soon as it is ready. Her last life is always given back, so every game
-// runs on into the crowds it is meant to measure. Called from the headless
-// frame hook with the number of the frame.
-inline void BenchPlayer(Gameworld& game, int frame)
+// soon as it is ready (unless she holds her fire). Her last life is always
+// given back, so every game runs on into the crowds it is meant to measure.
+// Called from the headless frame hook with the number of the frame.
+inline void BenchPlayer(Gameworld& game, int frame, bool fire = true)
 {
-    if (frame == 1) {
+    if (frame == 1 && fire) {
         SDL_Event press = {};
         press.type = SDL_MOUSEBUTTONDOWN;
         press.button.button = SDL_BUTTON_LEFT;
@@ -124,8 +124,8 @@ inline void BenchPlayer(Gameworld& game, int frame)
     double sweep = frame * 0.05;
     int x = static_cast<int>(400 + 100 * at.x + 200 * std::cos(sweep));
     int y = static_cast<int>(300 - 90 * at.y + 180 * std::sin(sweep));
-    headless::SetMouseState(x, y, SDL_BUTTON(1));
-    if (game.playerOne.GetGrenadeTime() >= 0.85) {
+    headless::SetMouseState(x, y, fire ? SDL_BUTTON(1) : 0);
+    if (fire && game.playerOne.GetGrenadeTime() >= 0.85) {
         SDL_Event click = {};
         click.type = SDL_MOUSEBUTTONDOWN;
         click.button.button = SDL_BUTTON_RIGHT;
@@ -139,12 +139,12 @@ inline void BenchPlayer(Gameworld& game, int frame)
 
 // The rest of a frame hook after its own work: the player's next move, or
 // after the last frame the quit that ends the game.
-inline void PlayFrame(Gameworld& game, int frame, int frames)
+inline void PlayFrame(Gameworld& game, int frame, int frames, bool fire = true)
 {
     if (frame == frames)
         headless::PushQuit();
     else
-        BenchPlayer(game, frame);
+        BenchPlayer(game, frame, fire);
     // Sound effects would fill every channel at once; let them end.
     headless::FinishSounds();
 }

@@ -1,6 +1,9 @@
 #include "game/Gameworld.h"
 #include "game/FloorDistance.h"
 
+#include <cmath>
+#include <vector>
+
 // Squared reaches on the floor plane; a distance equal to the bound is in.
 namespace {
 const float kStepOnReach = 0.0225f;      // 0.15: an enemy treads on a mine
@@ -133,9 +136,10 @@ void Gameworld::GrenadeBlast(const Grenade& grenade, int& grenadeKills)
     Decal mark = BlastMark(where, kGrenadeMarkSize);
     decalList.add(mark);
 
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* enemy = enemies.get();
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies(where, where, std::sqrt(kGrenadeBlastReach), EnemyGrid::kSkipDead, near);
+    for (EnemyGrid::Entry* entry : near) {
+        Enemy* enemy = entry->enemy;
         float distance2 = FloorDistanceSquared(where, enemy->GetPosition());
         if (!enemy->IsAlive() || distance2 > kGrenadeBlastReach)
             continue;

@@ -4,11 +4,26 @@
 #include "engine/ResourceTables.h"
 #include "engine/SoundMgr.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace {
+// The farthest a bullet's sweep reaches an enemy it hits (a rail slug's,
+// the widest).
+const float kBulletReach = 0.375f;
+
 const double kBossLaserFactor = 2.5;
 const int kSplatEveryKills = 10;
 
 bool IsRailSlug(const Bullet& bullet) { return bullet.GetSize().x == 0.0f; }
+
+// Where the sweep that tests a bullet's hits ends (it starts at the bullet).
+Vector3 SweepEnd(const Bullet& bullet, double deltaT)
+{
+    return bullet.GetPosition() + bullet.GetVelocity() * static_cast<float>(deltaT);
+}
 } // namespace
 
 // What every kill awards first: points scaled by the carnage multiplier
@@ -37,8 +52,8 @@ void Gameworld::GibKill(const Enemy& victim, double gibPercentage, bool flameGib
         GibInWalk(victim, gibPercentage, flameGibs);
 }
 
-// The beam burns what stands in it; the enemy's own step turns it into a
-// dying one later in this update.
+// The beam burns what stands in it, in the list's order; the enemy's own
+// step turns it into a dying one later in this update.
 void Gameworld::LaserPass(double deltaT)
 {
     playerLaser.Step(deltaT);
@@ -49,9 +64,12 @@ void Gameworld::LaserPass(double deltaT)
     if (playerLaser.GetLifeTime() <= 0.0)
         return;
 
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* enemy = enemies.get();
+    // The hit quad is a parallelogram, so none of it lies farther from the
+    // line down its middle than half its width.
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies((a + b) * 0.5f, (c + d) * 0.5f, (b - a).Magnitude() * 0.5f, EnemyGrid::kSkipNone, near);
+    for (EnemyGrid::Entry* entry : near) {
+        Enemy* enemy = entry->enemy;
         if (!enemy->LaserCollision(a, b, c, d))
             continue;
         double factor = enemy->IsVask() ? kBossLaserFactor : 1.0;
@@ -65,6 +83,7 @@ void Gameworld::LaserPass(double deltaT)
 
 void Gameworld::PlayerBulletPass(double deltaT)
 {
+    std::fill(std::begin(queueFiled), std::end(queueFiled), false);
     playerBullets.start();
     while (playerBullets.next()) {
         Bullet* bullet = playerBullets.get();
@@ -102,12 +121,14 @@ void Gameworld::PlayerBulletPass(double deltaT)
     }
 }
 
-// True when the bullet hit something and does not go through.
+// True when the bullet hit something and does not go through. Only the
+// enemies filed near its sweep are tried, in the list's order.
 bool Gameworld::HitArenaEnemies(const Bullet& bullet, double deltaT)
 {
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* enemy = enemies.get();
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies(bullet.GetPosition(), SweepEnd(bullet, deltaT), kBulletReach, EnemyGrid::kSkipNone, near);
+    for (EnemyGrid::Entry* entry : near) {
+        Enemy* enemy = entry->enemy;
         int result = enemy->BulletCollision(bullet, deltaT);
         if (result == kBulletMissed)
             continue;
@@ -121,16 +142,24 @@ bool Gameworld::HitArenaEnemies(const Bullet& bullet, double deltaT)
     return false;
 }
 
-// Zombies queued behind an open door can be shot through it.
+// Zombies queued behind an open door can be shot through it. The queues
+// of a long game hold thousands, who stand still while they wait: each is
+// filed once per pass, at its first bullet, and searched like the arena.
 bool Gameworld::HitQueuedEnemies(const Bullet& bullet, double deltaT)
 {
     for (int door = 0; door < kNumDoors; ++door) {
         if (!theRoom.GetDoorState(door))
             continue;
-        LinkedList<Enemy>& queue = doorEnemies[door];
-        queue.start();
-        while (queue.next()) {
-            Enemy* enemy = queue.get();
+        if (!queueFiled[door]) {
+            FileEnemies(doorEnemies[door], queueGrids[door]);
+            queueFiled[door] = true;
+        }
+        std::vector<EnemyGrid::Entry*> near;
+        queueGrids[door].Gather(bullet.GetPosition(), SweepEnd(bullet, deltaT), kBulletReach, 0,
+                                EnemyGrid::kSkipNone, near);
+        EnemyGrid::SortFound(near);
+        for (EnemyGrid::Entry* entry : near) {
+            Enemy* enemy = entry->enemy;
             int result = enemy->BulletCollision(bullet, deltaT);
             if (result == kBulletMissed)
                 continue;
@@ -162,9 +191,12 @@ void Gameworld::AwardBulletKill(const Enemy& victim, const Bullet& bullet, bool 
 void Gameworld::EnemyPass(double deltaT)
 {
     const int d = gameDifficultyLevel;
+    steppedGrid.Clear();
+    enemyPassOrder = -1;
     enemies.start();
     while (enemies.next()) {
         Enemy* enemy = enemies.get();
+        enemyPassOrder += 1;
         Vector3 old = enemy->GetPosition();
         int result = enemy->Step(static_cast<float>(deltaT), playerOne.GetPosition(), theRoom, waveNumber + d);
 
@@ -172,6 +204,7 @@ void Gameworld::EnemyPass(double deltaT)
         // points: nobody killed it.
         if (result == kEnemyExploded) {
             enemy->Kill();
+            steppedGrid.Add(enemyPassOrder, enemy);
             GibInWalk(*enemy, 100, false);
             continue;
         }
@@ -203,6 +236,8 @@ void Gameworld::EnemyPass(double deltaT)
             enemies.remove();
             continue;
         }
+        // Where it stands now, before anything here can set off a blast.
+        steppedGrid.Add(enemyPassOrder, enemy);
 
         if (enemy->GetState() < kZombieDying) {
             int contact = playerOne.EnemyCollision(enemy->GetPosition());
@@ -222,6 +257,8 @@ void Gameworld::EnemyPass(double deltaT)
             FileForDrawing(enemy);
         }
     }
+    enemyPassOrder = -1;
+    std::swap(arenaGrid, steppedGrid);
 }
 
 // Enemy bullets stop only at the walls; one that kills the heroine flies

@@ -1,20 +1,22 @@
 #include "game/Gameworld.h"
 
+namespace {
+template <typename Mark>
+void FadeOut(LinkedList<Mark>& marks, double deltaT)
+{
+    marks.start();
+    while (marks.next()) {
+        Mark* mark = marks.get();
+        mark->Step(deltaT);
+        if (mark->IsDead())
+            marks.remove();
+    }
+}
+} // namespace
+
 // Decals and rail trails fade out and go.
 void Gameworld::FadePass(double deltaT)
 {
-    decalList.start();
-    while (decalList.next()) {
-        Decal* decal = decalList.get();
-        decal->Step(deltaT);
-        if (decal->IsDead())
-            decalList.remove();
-    }
-    railGunTrails.start();
-    while (railGunTrails.next()) {
-        Railtrail* trail = railGunTrails.get();
-        trail->Step(deltaT);
-        if (trail->IsDead())
-            railGunTrails.remove();
-    }
+    FadeOut(decalList, deltaT);
+    FadeOut(railGunTrails, deltaT);
 }

@@ -6,7 +6,6 @@
 #include "game/BossSounds.h"
 #include "platform/Platform.h"
 
-#include <algorithm>
 
 namespace {
 const double kMinStep = 0.005;
@@ -130,7 +129,7 @@ void Gameworld::Cleanup()
 {
     playerLaser.SetLifeTime(0.0);
     // The buckets point into enemies: empty them before the list.
-    std::fill(displayEnemies, displayEnemies + kMaxDisplayEnemies, nullptr);
+    ClearDepthBuckets();
     Empty(playerGiblets);
     Empty(zombieGiblets);
     Empty(previousGibs);
@@ -152,7 +151,7 @@ void Gameworld::Cleanup()
 // before running out of lives is looked at.
 void Gameworld::UpdateGame(double deltaT, GameEnd& end)
 {
-    std::fill(displayEnemies, displayEnemies + kMaxDisplayEnemies, nullptr);
+    ClearDepthBuckets();
 
     if (!grenadeFull && playerOne.GetGrenadeTime() >= kGrenadeReady) {
         grenadeFull = true;
@@ -176,6 +175,10 @@ void Gameworld::UpdateGame(double deltaT, GameEnd& end)
     GibPass(deltaT);
     PickupPass(deltaT);
     FadePass(deltaT);
+    // From here on only the enemy pass moves or removes enemies, so the
+    // grid filed now serves every search until the update is over.
+    FileEnemies(enemies, arenaGrid);
+    enemyGridsFiled = true;
     LaserPass(deltaT);
     PlayerBulletPass(deltaT);
     EnemyPass(deltaT);
@@ -183,6 +186,7 @@ void Gameworld::UpdateGame(double deltaT, GameEnd& end)
     GrenadePass(deltaT);
     MinePass(deltaT);
     ExplodingMinePass(deltaT);
+    enemyGridsFiled = false;
 
     FireWeapon(deltaT);
     if (playerOne.GetGun() != kGunArmageddon)

@@ -11,7 +11,9 @@
 #include "frontend/UserInterface.h"
 #include "game/Bullet.h"
 #include "game/Decal.h"
+#include "game/DepthBuckets.h"
 #include "game/Enemy.h"
+#include "game/EnemyGrid.h"
 #include "game/GameTypes.h"
 #include "game/Gib.h"
 #include "game/Grenade.h"
@@ -169,6 +171,8 @@ public:
     int railGunBonus;
     static const int kMaxDisplayEnemies = 5000;
     Enemy* displayEnemies[kMaxDisplayEnemies];
+    // Which of displayEnemies are still free in this update.
+    FreeSlots freeDepthSlots;
     LinkedList<Enemy> enemies;
     LinkedList<Enemy> doorEnemies[8];
     double doorAjarTime[8];
@@ -258,7 +262,13 @@ private:
     void EnemyPass(double deltaT);
     void EnemyBulletPass(double deltaT);
     // The depth buckets the enemy pass fills for drawing (game/DepthBuckets.cpp).
+    void ClearDepthBuckets();
     void FileForDrawing(Enemy* enemy);
+    // Where the enemies stand, for bullets and blasts (game/EnemyGrid.cpp).
+    void FileEnemies(LinkedList<Enemy>& list, EnemyGrid& grid);
+    // The enemies that may lie within reach of the segment a-b, in the
+    // list's order; skip as for EnemyGrid::Gather.
+    void NearEnemies(Vector3 a, Vector3 b, float reach, int skip, std::vector<EnemyGrid::Entry*>& found);
     // Grenade and mine blasts (game/Blasts.cpp).
     void MineTests(Enemy& enemy);
     void MineBlast(Enemy& enemy, const Grenade& mine, float distance2, double carnage);
@@ -274,6 +284,22 @@ private:
     bool* HeldControl(int control);
     void TogglePause();
     void AbortGame();
+
+    // Where the enemies stand, for bullets and blasts. From the laser pass
+    // to the end of an update only an enemy's own step in the enemy pass
+    // moves it, and no enemy comes or goes but there. That pass files each
+    // enemy into steppedGrid once it has moved, so a search takes those from
+    // there and the ones still to come from arenaGrid; at the end of the
+    // pass steppedGrid takes over.
+    EnemyGrid arenaGrid;
+    EnemyGrid steppedGrid;
+    bool enemyGridsFiled = false;
+    // The place in the list's walk of the enemy being stepped; -1 outside
+    // the enemy pass.
+    int enemyPassOrder = -1;
+    // The queues behind the doors, filed for the bullet pass.
+    EnemyGrid queueGrids[8];
+    bool queueFiled[8] = {};
 };
 
 #endif

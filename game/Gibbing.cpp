@@ -7,6 +7,7 @@
 #include "game/BossSounds.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 const int kBodyParts = 6;
@@ -104,12 +105,14 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
     }
 
     // The blast takes every zombie in reach with it, except other exploders,
-    // which keep walking. This walk moves the list's own cursor: callers
-    // walking enemies save and load around the call.
+    // which keep walking; the grid hands them out in the list's order. Out
+    // of an update the enemies are filed by a walk of the list, which moves
+    // its own cursor: callers walking enemies save and load around the call.
     int kills = 0;
-    enemies.start();
-    while (enemies.next()) {
-        Enemy* victim = enemies.get();
+    std::vector<EnemyGrid::Entry*> near;
+    NearEnemies(where, where, radius, EnemyGrid::kSkipDead | EnemyGrid::kSkipSpared, near);
+    for (EnemyGrid::Entry* entry : near) {
+        Enemy* victim = entry->enemy;
         float reach = FloorDistanceSquared(victim->GetPosition(), where);
         if (reach > radius * radius || !victim->IsAlive() ||
             victim->GetEnemyColor() == kZombieExploder || !victim->IsZombie())
@@ -121,6 +124,7 @@ void Gameworld::GibEnemy(Enemy whichEnemy, double gibPercentage, bool flameGibs)
         push.Normalize();
         victim->SetVelocity(push * (kPushScale * (reach / kPushReachSquared)));
         victim->Kill();
+        entry->dead = true;
         GibEnemy(*victim, 50, false);
         if (gameState != kStateGameOver)
             playerOne.AwardPoints(victim->GetPointValue() * playerOne.GetCarnageMultiplier());
