@@ -1,6 +1,12 @@
 #ifndef QUORVATH_LINKEDLIST_H
 #define QUORVATH_LINKEDLIST_H
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
 // A singly linked list that owns copies of its elements and carries its own
 // cursor, so an owner can walk it and drop the current element in one pass:
 //
@@ -11,6 +17,12 @@
 //     }
 //
 // add() inserts at the front, so walks meet the newest element first.
+//
+// Nodes come from the list's own pool: chunks of node storage, and a free
+// list of the slots removed nodes left. Busy lists (gibs, decals) then sit
+// in a few blocks of memory a walk goes through quickly, add and remove do
+// no allocation once the pool has grown, and a node keeps its address for as
+// long as it is in the list.
 template <typename T>
 class LinkedListNode {
 public:
@@ -30,18 +42,21 @@ template <typename T>
 class LinkedList {
 public:
     LinkedList()
-        : size(0), headNode(new LinkedListNode<T>()), currentNode(nullptr),
-          lastCurrentNode(nullptr), savedNode(nullptr), savedLastNode(nullptr)
+        : size(0), headNode(nullptr), currentNode(nullptr), lastCurrentNode(nullptr), savedNode(nullptr),
+          savedLastNode(nullptr)
     {
+        headNode = NewNode();
         headNode->setNext(nullptr);
     }
 
+    // The chunks go with the pool; every node still in the list is
+    // destroyed first, so its element is.
     ~LinkedList()
     {
         LinkedListNode<T>* node = headNode;
         while (node) {
             LinkedListNode<T>* following = node->getNext();
-            delete node;
+            node->~LinkedListNode<T>();
             node = following;
         }
     }
@@ -52,7 +67,9 @@ public:
 
     void add(T& value)
     {
-        LinkedListNode<T>* node = new LinkedListNode<T>();
+        // Constructed, then assigned, as the element's constructor may
+        // have effects of its own (an enemy's draws a random number).
+        LinkedListNode<T>* node = NewNode();
         node->set(value);
         node->setNext(headNode->getNext());
         headNode->setNext(node);
@@ -90,7 +107,7 @@ public:
     void remove()
     {
         lastCurrentNode->setNext(currentNode->getNext());
-        delete currentNode;
+        DeleteNode(currentNode);
         currentNode = lastCurrentNode;
         --size;
     }
@@ -111,12 +128,55 @@ public:
     }
 
 private:
+    // A slot holds a node while it is in the list, the next free slot
+    // while it is not.
+    union Slot {
+        Slot() : nextFree(nullptr) {}
+        ~Slot() {}
+        Slot* nextFree;
+        LinkedListNode<T> node;
+    };
+
+    // The first chunk is small, as most lists stay short; later ones
+    // double, up to a size that keeps a chunk a modest block.
+    static constexpr size_t kFirstChunk = 16;
+    static constexpr size_t kLargestChunk = 4096;
+
+    LinkedListNode<T>* NewNode()
+    {
+        Slot* slot = freeSlots;
+        if (slot) {
+            freeSlots = slot->nextFree;
+        } else {
+            if (usedInChunk == chunkSize) {
+                chunkSize = chunks.empty() ? kFirstChunk : std::min(2 * chunkSize, kLargestChunk);
+                chunks.push_back(std::make_unique<Slot[]>(chunkSize));
+                usedInChunk = 0;
+            }
+            slot = &chunks.back()[usedInChunk++];
+        }
+        return new (&slot->node) LinkedListNode<T>();
+    }
+
+    void DeleteNode(LinkedListNode<T>* node)
+    {
+        node->~LinkedListNode<T>();
+        Slot* slot = reinterpret_cast<Slot*>(node);
+        slot->nextFree = freeSlots;
+        freeSlots = slot;
+    }
+
     int size;
     LinkedListNode<T>* headNode;
     LinkedListNode<T>* currentNode;
     LinkedListNode<T>* lastCurrentNode;
     LinkedListNode<T>* savedNode;
     LinkedListNode<T>* savedLastNode;
+
+    std::vector<std::unique_ptr<Slot[]>> chunks;
+    size_t chunkSize = 0;
+    size_t usedInChunk = 0;
+    Slot* freeSlots = nullptr;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,104 @@ TEST(LinkedList, SaveAndLoadAroundANestedWalk)
         }
     }
     EXPECT_EQ(outer, (std::vector<int>{4, 3, 2, 1}));
+}
+
+// Counts the live elements of its kind, so a node whose element is never
+// destroyed, or destroyed twice, shows.
+struct Counted {
+    static int live;
+    int value = 0;
+    Counted() { ++live; }
+    Counted(const Counted& other) : value(other.value) { ++live; }
+    Counted& operator=(const Counted&) = default;
+    ~Counted() { --live; }
+};
+int Counted::live = 0;
+
+// Rounds of removing some elements while walking and adding more than
+// went, across the pool's chunks and its reused slots: the order stays that
+// of a list, every element kept stays where it was, and every removed one
+// is destroyed.
+TEST(LinkedList, ChurnKeepsOrderAddressesAndElementLives)
+{
+    struct Case {
+        int firstAdds;
+        int addsPerRound;
+        int dropEvery; // remove the elements whose value this divides, by round
+    };
+    const Case cases[] = {
+        {1, 1, 1},    // one element in and out: its slot is reused each time
+        {20, 7, 3},   // past the first chunk
+        {300, 90, 2}, // several chunks, half the list going at once
+        {50, 0, 1},   // emptied, then filled again from the free slots
+    };
+    for (const Case& c : cases) {
+        {
+            LinkedList<Counted> list;
+            std::vector<int> model; // front first
+            std::map<int, Counted*> where;
+            int nextValue = 0;
+            auto addSome = [&](int count) {
+                for (int i = 0; i < count; ++i) {
+                    Counted element;
+                    element.value = nextValue++;
+                    list.add(element);
+                    model.insert(model.begin(), element.value);
+                    list.start();
+                    list.next();
+                    where[element.value] = list.get();
+                }
+            };
+            addSome(c.firstAdds);
+            for (int round = 0; round < 6; ++round) {
+                std::vector<int> visited;
+                std::vector<int> kept;
+                list.start();
+                while (list.next()) {
+                    Counted* element = list.get();
+                    int value = element->value;
+                    visited.push_back(value);
+                    EXPECT_EQ(element, where[value]);
+                    if ((value + round) % c.dropEvery == 0) {
+                        list.remove();
+                        where.erase(value);
+                    } else {
+                        kept.push_back(value);
+                    }
+                }
+                EXPECT_EQ(visited, model);
+                model = kept;
+                EXPECT_EQ(list.getSize(), static_cast<int>(model.size()));
+                EXPECT_EQ(Counted::live, list.getSize() + 1); // and the sentinel's
+                addSome(round == 3 ? c.firstAdds : c.addsPerRound);
+            }
+        }
+        EXPECT_EQ(Counted::live, 0);
+    }
+}
+
+// The nested walk removes and adds while the outer one's place is kept:
+// the freed slots it reuses never disturb the saved cursor.
+TEST(LinkedList, SaveAndLoadAroundANestedWalkThatRemovesAndAdds)
+{
+    LinkedList<int> list;
+    AddAll(list, {1, 2, 3, 4, 5, 6});
+    std::vector<int> outer;
+    list.start();
+    while (list.next()) {
+        outer.push_back(*list.get());
+        if (*list.get() == 4) {
+            list.save();
+            list.start();
+            while (list.next())
+                if (*list.get() == 6 || *list.get() == 2)
+                    list.remove();
+            AddAll(list, {7, 8});
+            list.load();
+        }
+    }
+    EXPECT_EQ(outer, (std::vector<int>{6, 5, 4, 3, 1}));
+    EXPECT_EQ(Walk(list), (std::vector<int>{8, 7, 5, 4, 3, 1}));
 }
 
 } // namespace
