@@ -125,21 +125,52 @@ TEST(LinkedList, GetOutsideAWalkGivesTheSentinel)
     EXPECT_EQ(*list.get(), 0); // after running off the end
 }
 
+// A nested walk between save() and load() may see the whole list, remove
+// other elements and add new ones (into the slots just freed): the outer
+// walk still goes on from its place.
 TEST(LinkedList, SaveAndLoadAroundANestedWalk)
 {
-    LinkedList<int> list;
-    AddAll(list, {1, 2, 3, 4});
-    std::vector<int> outer;
-    list.start();
-    while (list.next()) {
-        outer.push_back(*list.get());
-        if (*list.get() == 3) {
+    struct Case {
+        std::vector<int> added;
+        int savedAt;
+        std::vector<int> nestedRemoves;
+        std::vector<int> nestedAdds;
+        std::vector<int> nestedSees;
+        std::vector<int> outer;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, 3, {}, {}, {4, 3, 2, 1}, {4, 3, 2, 1}, {4, 3, 2, 1}},
+        {{1, 2, 3, 4, 5, 6}, 4, {6, 2}, {7, 8}, {6, 5, 4, 3, 2, 1}, {6, 5, 4, 3, 1}, {8, 7, 5, 4, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        LinkedList<int> list;
+        AddAll(list, c.added);
+        std::vector<int> outer;
+        std::vector<int> nested;
+        list.start();
+        while (list.next()) {
+            outer.push_back(*list.get());
+            if (*list.get() != c.savedAt)
+                continue;
             list.save();
-            EXPECT_EQ(Walk(list), (std::vector<int>{4, 3, 2, 1}));
+            list.start();
+            while (list.next()) {
+                int value = *list.get();
+                nested.push_back(value);
+                for (int r : c.nestedRemoves)
+                    if (r == value) {
+                        list.remove();
+                        break;
+                    }
+            }
+            AddAll(list, c.nestedAdds);
             list.load();
         }
+        EXPECT_EQ(nested, c.nestedSees);
+        EXPECT_EQ(outer, c.outer);
+        EXPECT_EQ(Walk(list), c.after);
     }
-    EXPECT_EQ(outer, (std::vector<int>{4, 3, 2, 1}));
 }
 
 // Counts the live elements of its kind, so a node whose element is never
@@ -214,30 +245,6 @@ TEST(LinkedList, ChurnKeepsOrderAddressesAndElementLives)
         }
         EXPECT_EQ(Counted::live, 0);
     }
-}
-
-// The nested walk removes and adds while the outer one's place is kept:
-// the freed slots it reuses never disturb the saved cursor.
-TEST(LinkedList, SaveAndLoadAroundANestedWalkThatRemovesAndAdds)
-{
-    LinkedList<int> list;
-    AddAll(list, {1, 2, 3, 4, 5, 6});
-    std::vector<int> outer;
-    list.start();
-    while (list.next()) {
-        outer.push_back(*list.get());
-        if (*list.get() == 4) {
-            list.save();
-            list.start();
-            while (list.next())
-                if (*list.get() == 6 || *list.get() == 2)
-                    list.remove();
-            AddAll(list, {7, 8});
-            list.load();
-        }
-    }
-    EXPECT_EQ(outer, (std::vector<int>{6, 5, 4, 3, 1}));
-    EXPECT_EQ(Walk(list), (std::vector<int>{8, 7, 5, 4, 3, 1}));
 }
 
 } // namespace
