@@ -13,6 +13,7 @@ const float kReachOfGrid = 4.0f;
 const float kCellSide = 0.5f;
 const int kColumns = 16;
 const int kAnywhere = kColumns * kColumns;
+const int kCells = kAnywhere + 1;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -36,7 +37,7 @@ void TakeFrom(std::vector<EnemyGrid::Entry>& cell, int first, int skip, Vector3 
     auto from = std::lower_bound(cell.begin(), cell.end(), first,
                                  [](const EnemyGrid::Entry& entry, int order) { return entry.order < order; });
     for (; from != cell.end(); ++from) {
-        if (((skip & EnemyGrid::kSkipDead) && from->dead) || ((skip & EnemyGrid::kSkipSpared) && from->spared))
+        if ((skip & EnemyGrid::kSkipDead) && from->dead)
             continue;
         // Not finite numbers compare false and are taken.
         if (SegmentDistanceSquared(from->position, a, b) > bound)
@@ -46,7 +47,7 @@ void TakeFrom(std::vector<EnemyGrid::Entry>& cell, int first, int skip, Vector3 
 }
 } // namespace
 
-EnemyGrid::EnemyGrid() : cells(kAnywhere + 1) {}
+EnemyGrid::EnemyGrid() : cells(2 * kCells) {}
 
 void EnemyGrid::Clear()
 {
@@ -77,17 +78,25 @@ void EnemyGrid::Add(int order, Enemy* enemy)
     // Neither changes over an enemy's life: colours are given at the spawn,
     // and zombies and the boss keep to states of their own.
     bool spared = enemy->GetEnemyColor() == kZombieExploder || !enemy->IsZombie();
-    cells[CellOf(at)].push_back({order, enemy, at, spared, !enemy->IsAlive()});
+    cells[CellOf(at) + (spared ? kCells : 0)].push_back({order, enemy, at, spared, !enemy->IsAlive()});
+}
+
+void EnemyGrid::TakeCell(int cell, int first, int skip, Vector3 a, Vector3 b, double bound,
+                         std::vector<Entry*>& found)
+{
+    TakeFrom(cells[cell], first, skip, a, b, bound, found);
+    if (!(skip & kSkipSpared))
+        TakeFrom(cells[cell + kCells], first, skip, a, b, bound, found);
 }
 
 void EnemyGrid::Gather(Vector3 a, Vector3 b, float reach, int first, int skip, std::vector<Entry*>& found)
 {
     double bound = (reach + kRounding) * (reach + kRounding);
-    TakeFrom(cells[kAnywhere], first, skip, a, b, bound, found);
+    TakeCell(kAnywhere, first, skip, a, b, bound, found);
     if (!Finite(a) || !Finite(b)) {
         // A reach measured from nowhere is no reach at all: every cell.
         for (int cell = 0; cell < kAnywhere; ++cell)
-            TakeFrom(cells[cell], first, skip, a, b, bound, found);
+            TakeCell(cell, first, skip, a, b, bound, found);
         return;
     }
     float margin = reach + kRounding;
@@ -97,7 +106,7 @@ void EnemyGrid::Gather(Vector3 a, Vector3 b, float reach, int first, int skip, s
     int top = Column(std::max(a.y, b.y) + margin);
     for (int row = bottom; row <= top; ++row)
         for (int column = left; column <= right; ++column)
-            TakeFrom(cells[row * kColumns + column], first, skip, a, b, bound, found);
+            TakeCell(row * kColumns + column, first, skip, a, b, bound, found);
 }
 
 void EnemyGrid::SortFound(std::vector<Entry*>& found)

@@ -54,9 +54,14 @@ public:
 private:
     static int Column(float coordinate);
     static int CellOf(Vector3 position);
+    // Takes from the cell, and from its spared twin unless skip leaves the
+    // spared out.
+    void TakeCell(int cell, int first, int skip, Vector3 a, Vector3 b, double bound, std::vector<Entry*>& found);
     // The floor in square cells, then one cell for positions that are not
     // finite numbers, which every search takes in whole: a blast's reach
-    // test lets them through.
+    // test lets them through. The spared are filed apart, in a second such
+    // set, so that a blast never walks past them: in a crowd with many
+    // exploders they are a good part of every cell.
     std::vector<std::vector<Entry>> cells;
 };
 
