@@ -78,7 +78,7 @@ void EnemyGrid::Add(int order, Enemy* enemy)
     // Neither changes over an enemy's life: colours are given at the spawn,
     // and zombies and the boss keep to states of their own.
     bool spared = enemy->GetEnemyColor() == kZombieExploder || !enemy->IsZombie();
-    cells[CellOf(at) + (spared ? kCells : 0)].push_back({order, enemy, at, spared, !enemy->IsAlive()});
+    cells[CellOf(at) + (spared ? kCells : 0)].push_back({order, enemy, at, !enemy->IsAlive()});
 }
 
 void EnemyGrid::TakeCell(int cell, int first, int skip, Vector3 a, Vector3 b, double bound,

@@ -20,9 +20,6 @@ public:
         int order;
         Enemy* enemy;
         Vector3 position;
-        // An exploder or the boss, which an exploding zombie's blast passes
-        // by, whatever becomes of them.
-        bool spared;
         // Known to be dead, which it stays.
         bool dead;
     };
